@@ -1,0 +1,466 @@
+#include "engine/core/app.hpp"
+
+#include "engine/core/component.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/log.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+App* s_current = nullptr;
+
+bool usable(const Component* component)
+{
+    const View* view = component->view();
+    return view && view->activeInHierarchy() && !view->isPendingDestroy();
+}
+
+template<typename Visit>
+void preOrder(View* view, Visit& visit)
+{
+    if (!visit(view))
+        return;
+    for (auto& child : view->children())
+        preOrder(child.get(), visit);
+}
+
+bool hasComponent(const View* view, bool (Component::*predicate)() const)
+{
+    return std::any_of(view->components().begin(), view->components().end(),
+        [predicate](auto& c) { return ((*c).*predicate)(); });
+}
+
+View* nearestWith(View* view, bool (Component::*predicate)() const)
+{
+    for (; view; view = view->parent()) {
+        if (hasComponent(view, predicate))
+            return view;
+    }
+    return nullptr;
+}
+
+}
+
+App::App(Backend& backend)
+    : m_backend(backend)
+    , m_time(Clock::current().seconds())
+{
+    assert(!s_current && "only one App at a time");
+    s_current = this;
+}
+
+App::~App()
+{
+    m_scene.reset();
+    m_kept.clear();
+    s_current = nullptr;
+}
+
+App* App::current()
+{
+    return s_current;
+}
+
+void App::registerScene(int index, SceneBuilder builder)
+{
+    m_builders[index] = std::move(builder);
+}
+
+void App::start(int sceneIndex)
+{
+    buildScene(sceneIndex);
+}
+
+SceneLoad App::loadScene(int sceneIndex)
+{
+    m_pendingScene = sceneIndex;
+    m_pendingDone = std::make_shared<bool>(false);
+    return SceneLoad(m_pendingDone);
+}
+
+void App::buildScene(int index)
+{
+    auto builder = m_builders.find(index);
+    if (builder == m_builders.end()) {
+        Log::line("No scene with index " + std::to_string(index) + ".");
+        return;
+    }
+    if (m_scene) {
+        auto& roots = m_scene->m_roots;
+        for (auto& root : roots) {
+            if (root->m_keepAcrossScenes)
+                m_kept.push_back(std::move(root));
+        }
+        std::erase(roots, nullptr);
+        m_scene.reset();
+    }
+    m_taps.clear();
+    m_scene = std::make_unique<Scene>(index);
+    builder->second(*m_scene);
+    std::vector<View*> roots;
+    for (auto& root : m_scene->m_roots)
+        roots.push_back(root.get());
+    makeLive(roots);
+}
+
+void App::swapScene()
+{
+    if (!m_pendingScene)
+        return;
+    int index = *m_pendingScene;
+    m_pendingScene.reset();
+    auto done = std::move(m_pendingDone);
+    buildScene(index);
+    *done = true;
+}
+
+bool App::runFrame()
+{
+    double now = Clock::current().seconds();
+    m_deltaTime = now - m_time;
+    m_time = now;
+    ++m_frame;
+
+    bool keepRunning = m_backend.pollEvents(m_events);
+    swapScene();
+    handlePointers();
+    dispatchTaps();
+    callFirstFramesAndUpdates();
+    runTimedRoutines();
+    runRoutines([this](const Wait& wait) { return wait.kind == Wait::Kind::EndOfFrame; });
+    flushDestroys();
+    m_backend.render(*this);
+    return keepRunning;
+}
+
+void App::run()
+{
+    while (runFrame()) { }
+}
+
+std::vector<View*> App::roots() const
+{
+    std::vector<View*> roots;
+    if (m_scene) {
+        for (auto& root : m_scene->m_roots)
+            roots.push_back(root.get());
+    }
+    for (auto& root : m_kept)
+        roots.push_back(root.get());
+    return roots;
+}
+
+void App::makeLive(const std::vector<View*>& trees)
+{
+    std::vector<Ref<Component>> fresh;
+    auto collect = [&fresh](View* view) {
+        view->m_live = true;
+        for (auto& component : view->m_components) {
+            if (!component->m_created)
+                fresh.emplace_back(component.get());
+        }
+        return true;
+    };
+    for (View* tree : trees)
+        preOrder(tree, collect);
+    for (auto& ref : fresh) {
+        if (Component* component = ref.get(); component && !component->m_created) {
+            component->m_created = true;
+            component->onCreated();
+        }
+    }
+    for (auto& ref : fresh) {
+        if (Component* component = ref.get(); component && component->view()->activeInHierarchy())
+            component->onEnabled();
+    }
+}
+
+void App::activated(const std::vector<View*>& views)
+{
+    std::vector<Ref<Component>> components;
+    for (View* view : views) {
+        for (auto& component : view->components()) {
+            if (component->m_created)
+                components.emplace_back(component.get());
+        }
+    }
+    for (auto& ref : components) {
+        if (Component* component = ref.get(); component && component->view()->activeInHierarchy())
+            component->onEnabled();
+    }
+}
+
+void App::walkLive(std::vector<Ref<Component>>& out) const
+{
+    out.clear();
+    auto collect = [&out](View* view) {
+        if (!view->activeInHierarchy() || view->isPendingDestroy())
+            return false;
+        for (auto& component : view->components())
+            out.emplace_back(component.get());
+        return true;
+    };
+    for (View* root : roots())
+        preOrder(root, collect);
+}
+
+void App::callFirstFramesAndUpdates()
+{
+    walkLive(m_walk);
+    for (auto& ref : m_walk) {
+        Component* component = ref.get();
+        if (component && !component->m_started && usable(component)) {
+            component->m_started = true;
+            component->onFirstFrame();
+        }
+    }
+    for (auto& ref : m_walk) {
+        Component* component = ref.get();
+        if (component && component->m_started && usable(component))
+            component->onUpdate();
+    }
+}
+
+void App::ownsRoutines(Component* component)
+{
+    m_routineOwners.emplace_back(component);
+}
+
+void App::stampWait(Wait& wait) const
+{
+    wait.stamp = wait.kind == Wait::Kind::FixedTick ? m_fixedTick : m_frame;
+    if (wait.kind == Wait::Kind::Seconds)
+        wait.dueTime = m_time + wait.seconds;
+}
+
+template<typename Due>
+void App::runRoutines(Due isDue)
+{
+    // Owners and routines that join during this pass wait for the next one.
+    std::size_t ownerCount = m_routineOwners.size();
+    for (std::size_t i = 0; i < ownerCount; ++i) {
+        Component* owner = m_routineOwners[i].get();
+        if (!owner)
+            continue;
+        std::size_t count = owner->m_routines.size();
+        for (std::size_t r = 0; r < count && !owner->m_stopRequested; ++r) {
+            Routine& routine = *owner->m_routines[r];
+            if (routine.done() || !isDue(routine.wait()))
+                continue;
+            ++owner->m_resuming;
+            routine.resume();
+            --owner->m_resuming;
+            if (!routine.done())
+                stampWait(routine.wait());
+        }
+        if (owner->m_stopRequested) {
+            owner->m_stopRequested = false;
+            owner->m_routines.clear();
+        }
+        std::erase_if(owner->m_routines, [](auto& routine) { return routine->done(); });
+    }
+    std::erase_if(m_routineOwners, [](auto& ref) {
+        Component* owner = ref.get();
+        if (owner && owner->m_routines.empty())
+            owner->m_ownsRoutinesInApp = false;
+        return !owner || !owner->m_ownsRoutinesInApp;
+    });
+}
+
+void App::runTimedRoutines()
+{
+    m_fixedAccumulator += m_deltaTime;
+    // The epsilon keeps 50 steps of 0.02 s from losing a tick to rounding.
+    while (m_fixedAccumulator >= kFixedStep - 1e-9) {
+        m_fixedAccumulator -= kFixedStep;
+        ++m_fixedTick;
+        runRoutines([this](const Wait& wait) {
+            return wait.kind == Wait::Kind::FixedTick && wait.stamp < m_fixedTick;
+        });
+    }
+    runRoutines([this](const Wait& wait) {
+        if (wait.stamp >= m_frame)
+            return false;
+        return wait.kind == Wait::Kind::NextFrame
+            || (wait.kind == Wait::Kind::Seconds && m_time >= wait.dueTime);
+    });
+    for (auto& delayed : m_delayedDestroys) {
+        if (delayed.view && m_time >= delayed.dueTime) {
+            destroy(delayed.view.get());
+            delayed.view.reset();
+        }
+    }
+    std::erase_if(m_delayedDestroys, [](auto& delayed) { return !delayed.view; });
+}
+
+void App::destroy(View* view)
+{
+    if (!view || view->isPendingDestroy())
+        return;
+    view->markPendingDestroy();
+    m_destroyQueue.emplace_back(view);
+}
+
+void App::destroy(View* view, double delaySeconds)
+{
+    if (view)
+        m_delayedDestroys.push_back({view, m_time + delaySeconds});
+}
+
+void App::flushDestroys()
+{
+    auto queue = std::move(m_destroyQueue);
+    m_destroyQueue.clear();
+    for (auto& ref : queue) {
+        View* view = ref.get();
+        if (!view)
+            continue;
+        if (View* parent = view->parent()) {
+            parent->detach(view);
+            continue;
+        }
+        auto isView = [view](auto& root) { return root.get() == view; };
+        if (m_scene)
+            std::erase_if(m_scene->m_roots, isView);
+        std::erase_if(m_kept, isView);
+    }
+}
+
+void App::keepAcrossScenes(View* view)
+{
+    view->root()->m_keepAcrossScenes = true;
+}
+
+View* App::findView(std::string_view name) const
+{
+    View* found = nullptr;
+    auto match = [&](View* view) {
+        if (found || !view->activeInHierarchy())
+            return false;
+        if (view->name() == name)
+            found = view;
+        return !found;
+    };
+    for (View* root : roots())
+        preOrder(root, match);
+    return found;
+}
+
+View* App::findViewWithTag(std::string_view tag) const
+{
+    View* found = nullptr;
+    auto match = [&](View* view) {
+        if (found || !view->activeInHierarchy())
+            return false;
+        if (view->tag() == tag)
+            found = view;
+        return !found;
+    };
+    for (View* root : roots())
+        preOrder(root, match);
+    return found;
+}
+
+View* App::hitTest(View* view, Vec2 point) const
+{
+    if (!view->activeInHierarchy() || view->isPendingDestroy())
+        return nullptr;
+    for (auto child = view->children().rbegin(); child != view->children().rend(); ++child) {
+        if (View* hit = hitTest(child->get(), point))
+            return hit;
+    }
+    bool surface = hasComponent(view, &Component::receivesTaps) || hasComponent(view, &Component::blocksTaps)
+        || hasComponent(view, &Component::receivesDrags);
+    return surface && view->containsWorldPoint(point) ? view : nullptr;
+}
+
+View* App::tapTarget(Vec2 canvasPoint) const
+{
+    auto all = roots();
+    for (auto root = all.rbegin(); root != all.rend(); ++root) {
+        if (View* hit = hitTest(*root, canvasPoint))
+            return nearestWith(hit, &Component::receivesTaps);
+    }
+    return nullptr;
+}
+
+View* App::dragTargetAt(Vec2 point) const
+{
+    auto all = roots();
+    for (auto root = all.rbegin(); root != all.rend(); ++root) {
+        if (View* hit = hitTest(*root, point))
+            return nearestWith(hit, &Component::receivesDrags);
+    }
+    return nullptr;
+}
+
+void App::dispatchTaps()
+{
+    auto taps = std::move(m_taps);
+    m_taps.clear();
+    for (Vec2 point : taps) {
+        View* target = tapTarget(point);
+        if (!target)
+            continue;
+        std::vector<Ref<Component>> receivers;
+        for (auto& component : target->components()) {
+            if (component->receivesTaps())
+                receivers.emplace_back(component.get());
+        }
+        for (auto& ref : receivers) {
+            if (Component* receiver = ref.get(); receiver && usable(receiver))
+                receiver->onTapped();
+        }
+    }
+}
+
+void App::handlePointers()
+{
+    auto events = std::move(m_events);
+    m_events.clear();
+    for (const PointerEvent& event : events)
+        handlePointer(event);
+}
+
+void App::handlePointer(const PointerEvent& event)
+{
+    using Type = PointerEvent::Type;
+    if (event.type == Type::Down) {
+        // A second finger is ignored while the first is down.
+        if (!m_pointer)
+            m_pointer = Pointer {event.pointerId, event.canvasPoint, m_time, event.canvasPoint, false,
+                dragTargetAt(event.canvasPoint)};
+        return;
+    }
+    if (!m_pointer || m_pointer->id != event.pointerId)
+        return;
+    Pointer& pointer = *m_pointer;
+    Vec2 moved = event.canvasPoint - pointer.start;
+    bool beyondSlop = std::hypot(moved.x, moved.y) > kTapSlop;
+    if (!pointer.dragging && beyondSlop && pointer.dragTarget)
+        pointer.dragging = true;
+    if (pointer.dragging) {
+        if (View* target = pointer.dragTarget.get()) {
+            Vec2 delta = event.canvasPoint - pointer.last;
+            for (auto& component : target->components()) {
+                if (component->receivesDrags())
+                    component->onDrag(delta);
+            }
+        }
+    }
+    pointer.last = event.canvasPoint;
+    if (event.type == Type::Up) {
+        bool quick = m_time - pointer.startTime <= kTapMaxSeconds;
+        if (!pointer.dragging && !beyondSlop && quick)
+            tap(event.canvasPoint);
+        m_pointer.reset();
+    }
+}
+
+}

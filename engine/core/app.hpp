@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/backend/backend.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The frame loop. One frame runs, in order: scene swap, taps, first-frame
+// calls, per-frame calls, timed routines (fixed ticks, then waits on time
+// and frames), end-of-frame waits, deferred destroys, render.
+class App {
+public:
+    static constexpr double kFixedStep = 1.0 / 50.0;
+    static constexpr Vec2 kCanvasSize {1080.0f, 1920.0f};
+    // A press and release no further apart than this, in canvas units and seconds, is a tap.
+    static constexpr float kTapSlop = 24.0f;
+    static constexpr double kTapMaxSeconds = 0.6;
+
+    explicit App(Backend& backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The running app, or nullptr. There is one at a time.
+    static App* current();
+
+    Backend& backend() { return m_backend; }
+
+    void registerScene(int index, SceneBuilder builder);
+    // Builds the first scene at once.
+    void start(int sceneIndex);
+    // The scene replaces the current one at the start of the next frame.
+    SceneLoad loadScene(int sceneIndex);
+    int activeSceneIndex() const { return m_scene ? m_scene->index() : -1; }
+
+    // Runs one frame; false once the backend asked to quit.
+    bool runFrame();
+    void run();
+
+    double time() const { return m_time; }
+    double deltaTime() const { return m_deltaTime; }
+    std::uint64_t frameCount() const { return m_frame; }
+
+    // A tap at a canvas point, dispatched in the next frame's tap phase.
+    void tap(Vec2 canvasPoint) { m_taps.push_back(canvasPoint); }
+    // The view that a tap at this point would reach, or nullptr.
+    View* tapTarget(Vec2 canvasPoint) const;
+
+    View* findView(std::string_view name) const;
+    View* findViewWithTag(std::string_view tag) const;
+    // Scene roots, then the roots kept across scenes: the drawing order.
+    std::vector<View*> roots() const;
+
+    void destroy(View* view);
+    void destroy(View* view, double delaySeconds);
+    void keepAcrossScenes(View* view);
+
+    // Turns an inert tree that has just joined the live tree into live views.
+    void makeLive(const std::vector<View*>& trees);
+    void makeLive(View* tree) { makeLive(std::vector<View*> {tree}); }
+    void activated(const std::vector<View*>& views);
+    void ownsRoutines(Component* component);
+    // Records when a routine started waiting, so that it resumes in a later phase.
+    void stampWait(Wait& wait) const;
+
+private:
+    struct Pointer {
+        int id = 0;
+        Vec2 start;
+        double startTime = 0.0;
+        Vec2 last;
+        bool dragging = false;
+        Ref<View> dragTarget;
+    };
+    struct DelayedDestroy {
+        Ref<View> view;
+        double dueTime;
+    };
+
+    void swapScene();
+    void handlePointers();
+    void handlePointer(const PointerEvent& event);
+    void dispatchTaps();
+    void walkLive(std::vector<Ref<Component>>& out) const;
+    void callFirstFramesAndUpdates();
+    template<typename Due>
+    void runRoutines(Due isDue);
+    void buildScene(int index);
+    void runTimedRoutines();
+    void flushDestroys();
+    View* hitTest(View* view, Vec2 point) const;
+    View* dragTargetAt(Vec2 point) const;
+
+    Backend& m_backend;
+    std::map<int, SceneBuilder> m_builders;
+    std::unique_ptr<Scene> m_scene;
+    std::vector<std::unique_ptr<View>> m_kept;
+    std::optional<int> m_pendingScene;
+    std::shared_ptr<bool> m_pendingDone;
+
+    double m_time = 0.0;
+    double m_deltaTime = 0.0;
+    double m_fixedAccumulator = 0.0;
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_fixedTick = 0;
+
+    std::vector<Vec2> m_taps;
+    std::vector<PointerEvent> m_events;
+    std::optional<Pointer> m_pointer;
+    std::vector<Ref<View>> m_destroyQueue;
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::vector<Ref<Component>> m_routineOwners;
+    std::vector<Ref<Component>> m_walk;
+};
+
+}

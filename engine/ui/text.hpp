@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// UTF-8 text laid out inside the view's rect.
+class Text : public Cloneable<Text> {
+public:
+    static constexpr const char* kBuiltinFont = "Arial.ttf";
+
+    std::string text;
+    // A resource name from the font table; the built-in font when empty.
+    std::string font = kBuiltinFont;
+    int fontSize = 14;
+    Color color {0.0f, 0.0f, 0.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    float lineSpacing = 1.0f;
+    // Lines wrap at the rect's width; without it they run on.
+    bool wrap = true;
+    // Lines below the rect's bottom are drawn (true) or cut (false).
+    bool overflowVertically = false;
+};
+
+}
