@@ -43,6 +43,7 @@ public:
     std::optional<Vec2> spriteSize(const std::string& sprite) override;
 
     NullAudioDevice& nullAudio() { return m_audio; }
+    const NullAudioDevice& nullAudio() const { return m_audio; }
     void setSpriteSize(const std::string& sprite, Vec2 size) { m_spriteSizes[sprite] = size; }
     void queuePointer(PointerEvent event) { m_pending.push_back(event); }
     void requestQuit() { m_quit = true; }

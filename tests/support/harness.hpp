@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/backend/null/null_backend.hpp"
+#include "engine/core/app.hpp"
+#include "engine/core/view.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/log.hpp"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine::testing {
+
+// A private data directory for one test, removed afterwards.
+class TempDataDir {
+public:
+    TempDataDir();
+    ~TempDataDir();
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    std::string m_previous;
+    bool m_hadPrevious = false;
+};
+
+// Runs the engine headless on a manual clock: frames are stepped one by
+// one, taps go through hit-testing, the log and the sounds are captured.
+class Harness {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    Harness();
+    ~Harness();
+
+    App& app() { return m_app; }
+    NullBackend& backend() { return m_backend; }
+    ManualClock& clock() { return m_clock; }
+    const LogCapture& log() const { return m_log; }
+    LogCapture& log() { return m_log; }
+    const std::vector<NullAudioDevice::Play>& sounds() const { return m_backend.nullAudio().plays(); }
+
+    void step(int frames = 1, double frameSeconds = kFrameSeconds);
+    // Steps frames until at least `seconds` have passed.
+    void advance(double seconds, double frameSeconds = kFrameSeconds);
+
+    // A live view by a path of names from a root: "Canvas/Folder/Accept".
+    View* view(std::string_view path) const;
+    // Taps the centre of the view at `path` and runs one frame. Fails the
+    // test when the view is absent or the tap would reach another view.
+    void tap(std::string_view path);
+    void tap(View* view);
+
+private:
+    ManualClock m_clock;
+    ScopedClock m_scopedClock {m_clock};
+    LogCapture m_log;
+    NullBackend m_backend;
+    App m_app {m_backend};
+};
+
+Vec2 worldCenter(const View& view);
+
+}
