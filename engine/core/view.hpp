@@ -78,6 +78,9 @@ public:
 
     template<typename T>
     T* add();
+    // Sets the component up before it joins, so a live view's created hook sees its fields.
+    template<typename T, typename Init>
+    T* add(Init&& init);
     template<typename T>
     T* get() const;
     template<typename T>
@@ -128,6 +131,14 @@ template<typename T>
 T* View::add()
 {
     return static_cast<T*>(attach(std::make_unique<T>()));
+}
+
+template<typename T, typename Init>
+T* View::add(Init&& init)
+{
+    auto component = std::make_unique<T>();
+    init(*component);
+    return static_cast<T*>(attach(std::move(component)));
 }
 
 template<typename T>
