@@ -133,7 +133,7 @@ bool App::runFrame()
     dispatchTaps();
     callFirstFramesAndUpdates();
     runTimedRoutines();
-    runRoutines([this](const Wait& wait) { return wait.kind == Wait::Kind::EndOfFrame; });
+    runRoutines([](const Wait& wait) { return wait.kind == Wait::Kind::EndOfFrame; });
     flushDestroys();
     m_backend.render(*this);
     return keepRunning;

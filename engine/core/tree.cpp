@@ -9,24 +9,10 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<View> copyNodes(const View& source, Remap& remap)
-{
-    auto copy = View::create(source.name());
-    remap.add(&source, copy.get());
-    copy->setTag(source.tag());
-    copy->setLayer(source.layer());
-    copy->setActive(source.activeSelf());
-    copy->setLocalPosition(source.localPosition());
-    copy->setLocalScale(source.localScale());
-    copy->setRotation(source.rotation());
-    copy->rect() = source.rect();
-    return copy;
-}
-
-void remapAll(View& copy, const Remap& remap)
+void remapAll(View& copy, Remap& remap)
 {
     for (auto& component : copy.components())
-        component->remapRefs(const_cast<Remap&>(remap));
+        component->remapRefs(remap);
     for (auto& child : copy.children())
         remapAll(*child, remap);
 }
@@ -48,14 +34,28 @@ View* placeCopy(const View& source, View* parent, bool atOrigin)
 
 std::unique_ptr<View> cloneTree(const View& source, Remap& remap)
 {
-    auto copy = copyNodes(source, remap);
+    auto copy = View::create(source.name());
+    remap.add(&source, copy.get());
+    copy->m_tag = source.m_tag;
+    copy->m_layer = source.m_layer;
+    // The copy's hierarchy flags are settled once it joins its parent.
+    copy->m_activeSelf = source.m_activeSelf;
+    copy->m_position = source.m_position;
+    copy->m_scale = source.m_scale;
+    copy->m_rotation = source.m_rotation;
+    copy->m_rect = source.m_rect;
+    copy->m_components.reserve(source.components().size());
     for (auto& component : source.components()) {
         auto cloned = component->clone();
         remap.add(component.get(), cloned.get());
         copy->attach(std::move(cloned));
     }
-    for (auto& child : source.children())
-        copy->adopt(cloneTree(*child, remap));
+    copy->m_children.reserve(source.childCount());
+    for (auto& child : source.children()) {
+        auto childCopy = cloneTree(*child, remap);
+        childCopy->m_parent = copy.get();
+        copy->m_children.push_back(std::move(childCopy));
+    }
     return copy;
 }
 
