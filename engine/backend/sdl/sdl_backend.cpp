@@ -1,0 +1,366 @@
+#include "engine/backend/sdl/sdl_backend.hpp"
+
+#include "engine/backend/sdl/quad.hpp"
+#include "engine/backend/sdl/sdl_audio_device.hpp"
+#include "engine/backend/sdl/sprite_cache.hpp"
+#include "engine/backend/sdl/text_renderer.hpp"
+#include "engine/core/app.hpp"
+#include "engine/core/view.hpp"
+#include "engine/services/asset_dir.hpp"
+#include "engine/services/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMousePointer = 0;
+constexpr SDL_Color kBarColor {0, 0, 0, 255};
+constexpr SDL_Color kCanvasColor {48, 48, 52, 255};
+constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
+
+SDL_Rect snapped(Rect rect)
+{
+    int left = static_cast<int>(std::lround(rect.x));
+    int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+        static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+// The output pixels a view's rect covers, as an upright box.
+SDL_Rect pixelBounds(const Affine& toPixels, Rect local)
+{
+    std::array<Vec2, 4> corners {toPixels.apply({local.x, local.y}),
+        toPixels.apply({local.x + local.width, local.y}), toPixels.apply({local.x, local.y + local.height}),
+        toPixels.apply({local.x + local.width, local.y + local.height})};
+    auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return snapped({minX, minY, maxX - minX, maxY - minY});
+}
+
+void drawImage(SDL_Renderer* renderer, SpriteCache& sprites, const Image& image, const Affine& toPixels, Rect rect)
+{
+    float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    Rect shown {rect.x, rect.y, rect.width * fill, rect.height};
+    if (image.sprite.empty()) {
+        drawQuad(renderer, nullptr, {}, toPixels, shown, image.color);
+        return;
+    }
+    Vec2 scales = axisScales(toPixels);
+    int width = static_cast<int>(std::lround(scales.x * rect.width));
+    int height = static_cast<int>(std::lround(scales.y * rect.height));
+    if (width <= 0 || height <= 0 || fill <= 0.0f)
+        return;
+    const SpriteCache::Texture* sprite = sprites.texture(image.sprite, width, height);
+    if (!sprite) {
+        drawQuad(renderer, nullptr, {}, toPixels, shown, kMissingSpriteColor);
+        return;
+    }
+    int shownWidth = std::max(1, static_cast<int>(std::lround(sprite->width * fill)));
+    drawQuad(renderer, sprite->texture, {0, 0, shownWidth, sprite->height}, toPixels, shown, image.color);
+}
+
+void drawText(SDL_Renderer* renderer, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
+{
+    Vec2 scales = axisScales(toPixels);
+    if (scales.x <= 0.0f || scales.y <= 0.0f)
+        return;
+    TextRenderer::Frame frame {scales.y, static_cast<int>(std::lround(scales.x * rect.width)),
+        static_cast<int>(std::lround(scales.y * rect.height))};
+    const TextRenderer::Block* block = texts.block(text, frame);
+    if (!block)
+        return;
+    // The block is tight around the lines; the alignment places it in the rect.
+    Vec2 size {block->width / scales.x, block->height / scales.y};
+    int column = static_cast<int>(text.alignment) % 3;
+    int row = static_cast<int>(text.alignment) / 3;
+    float left = rect.x + column * (rect.width - size.x) / 2.0f;
+    float top = rect.y + rect.height - row * (rect.height - size.y) / 2.0f;
+    drawQuad(renderer, block->texture, {0, 0, block->width, block->height}, toPixels,
+        {left, top - size.y, size.x, size.y}, text.color);
+}
+
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options)
+{
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->setUp(options))
+        return nullptr;
+    return backend;
+}
+
+bool SdlBackend::setUp(const Options& options)
+{
+    if (options.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::line(std::string("SDL: cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    m_sdlStarted = true;
+    if (TTF_Init() != 0) {
+        Log::line(std::string("SDL_ttf: cannot start: ") + TTF_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (options.offscreen) {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    } else {
+        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            Log::line(std::string("SDL: cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer)
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_renderer) {
+        Log::line(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    std::filesystem::path assets = options.assets.empty() ? assetDir() : options.assets;
+    m_sprites = std::make_unique<SpriteCache>(m_renderer, assets);
+    m_texts = std::make_unique<TextRenderer>(m_renderer, assets);
+    m_audio = std::make_unique<SdlAudioDevice>(assets, options.sound);
+    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    return true;
+}
+
+SdlBackend::~SdlBackend()
+{
+    m_audio.reset();
+    m_texts.reset();
+    m_sprites.reset();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_FreeSurface(m_surface);
+    if (TTF_WasInit())
+        TTF_Quit();
+    IMG_Quit();
+    if (m_sdlStarted)
+        SDL_Quit();
+}
+
+AudioDevice& SdlBackend::audio()
+{
+    return *m_audio;
+}
+
+std::size_t SdlBackend::rasterisations() const
+{
+    return m_sprites->rasterisations() + m_texts->rasterisations();
+}
+
+std::optional<Vec2> SdlBackend::spriteSize(const std::string& sprite)
+{
+    return m_sprites->naturalSize(sprite);
+}
+
+Vec2 SdlBackend::outputSize() const
+{
+    int width = 0, height = 0;
+    if (m_surface) {
+        width = m_surface->w;
+        height = m_surface->h;
+    } else {
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlBackend::windowSize() const
+{
+    if (!m_window)
+        return outputSize();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+
+Vec2 SdlBackend::windowToPixels(Vec2 point) const
+{
+    // On high-DPI screens a window point covers several pixels.
+    Vec2 output = outputSize();
+    Vec2 window = windowSize();
+    return {point.x * output.x / window.x, point.y * output.y / window.y};
+}
+
+bool SdlBackend::pollEvents(std::vector<PointerEvent>& events)
+{
+    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            m_quit = true;
+        else if (auto pointer = pointerEvent(event))
+            events.push_back(*pointer);
+    }
+    return !m_quit;
+}
+
+std::optional<PointerEvent> SdlBackend::pointerEvent(const SDL_Event& event) const
+{
+    using Type = PointerEvent::Type;
+    auto mouse = [this](Type type, int x, int y) {
+        Vec2 pixel = windowToPixels({static_cast<float>(x), static_cast<float>(y)});
+        return PointerEvent {type, kMousePointer, m_letterbox.toCanvas(pixel)};
+    };
+    auto finger = [this](Type type, const SDL_TouchFingerEvent& touch) {
+        // Fingers come normalised over the window.
+        Vec2 output = outputSize();
+        Vec2 pixel {touch.x * output.x, touch.y * output.y};
+        return PointerEvent {type, 1 + static_cast<int>(touch.fingerId & 0xFFFF), m_letterbox.toCanvas(pixel)};
+    };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as mouse events; the finger events stand for them.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            return std::nullopt;
+        return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up, event.button.x, event.button.y);
+    case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+            return std::nullopt;
+        return mouse(Type::Move, event.motion.x, event.motion.y);
+    case SDL_FINGERDOWN:
+        return finger(Type::Down, event.tfinger);
+    case SDL_FINGERMOTION:
+        return finger(Type::Move, event.tfinger);
+    case SDL_FINGERUP:
+        return finger(Type::Up, event.tfinger);
+    default:
+        return std::nullopt;
+    }
+}
+
+void SdlBackend::injectMouse(PointerEvent::Type type, Vec2 point)
+{
+    SDL_Event event {};
+    int x = static_cast<int>(std::lround(point.x));
+    int y = static_cast<int>(std::lround(point.y));
+    if (type == PointerEvent::Type::Move) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        bool down = type == PointerEvent::Type::Down;
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::injectFinger(PointerEvent::Type type, std::int64_t finger, Vec2 point)
+{
+    static constexpr std::array<Uint32, 3> kTypes {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+    SDL_Event event {};
+    event.type = kTypes[static_cast<std::size_t>(type)];
+    Vec2 window = windowSize();
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = point.x / window.x;
+    event.tfinger.y = point.y / window.y;
+    event.tfinger.pressure = 1.0f;
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::injectQuit()
+{
+    SDL_Event event {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::render(const App& app)
+{
+    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(m_renderer);
+    SDL_Rect canvas = snapped(m_letterbox.pixelRect());
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
+    SDL_RenderFillRect(m_renderer, &canvas);
+    SDL_RenderSetClipRect(m_renderer, &canvas);
+    for (View* root : app.roots())
+        drawView(*root);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderPresent(m_renderer);
+    m_texts->endFrame();
+}
+
+void SdlBackend::drawView(const View& view)
+{
+    if (!view.activeInHierarchy() || view.isPendingDestroy())
+        return;
+    Affine toPixels = m_letterbox.affine() * view.localToWorld();
+    Rect rect = view.localRect();
+    if (const Image* image = view.get<Image>())
+        drawImage(m_renderer, *m_sprites, *image, toPixels, rect);
+    if (const Text* text = view.get<Text>())
+        drawText(m_renderer, *m_texts, *text, toPixels, rect);
+    if (!view.get<ScrollView>()) {
+        drawChildren(view);
+        return;
+    }
+    // A scroll view shows its content only inside its own rect.
+    SDL_Rect previous;
+    SDL_RenderGetClipRect(m_renderer, &previous);
+    SDL_Rect bounds = pixelBounds(toPixels, rect);
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&previous, &bounds, &clip))
+        return;
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    drawChildren(view);
+    SDL_RenderSetClipRect(m_renderer, &previous);
+}
+
+void SdlBackend::drawChildren(const View& view)
+{
+    for (auto& child : view.children())
+        drawView(*child);
+}
+
+Color SdlBackend::pixel(int x, int y) const
+{
+    Uint8 rgba[4] = {0, 0, 0, 0};
+    SDL_Rect area {x, y, 1, 1};
+    SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+bool SdlBackend::savePng(const std::filesystem::path& path) const
+{
+    Vec2 size = outputSize();
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+        SDL_PIXELFORMAT_RGBA32);
+    bool saved = frame && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
+        && IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!saved)
+        Log::line("Screenshot " + path.string() + ": cannot write: " + IMG_GetError());
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+}

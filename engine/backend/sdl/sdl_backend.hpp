@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/backend/backend.hpp"
+#include "engine/backend/sdl/letterbox.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlAudioDevice;
+class SpriteCache;
+class TextRenderer;
+class View;
+
+// The desktop platform: a resizable window, or with `offscreen` a surface
+// drawn by SDL's software renderer with no display at all. The canvas is
+// fitted to the output with letterboxing; sprites and texts are rasterised
+// at the size they are shown and cached.
+class SdlBackend final : public Backend {
+public:
+    struct Options {
+        bool offscreen = false;
+        // The window's first size in points, or the offscreen surface's in pixels.
+        int width = 540;
+        int height = 960;
+        std::string title = "Guichet";
+        // Sprites, sounds and the font table are read here; the asset folder when empty.
+        std::filesystem::path assets;
+        // Opens an audio device; without one, sounds are tracked and silent.
+        bool sound = true;
+    };
+
+    // nullptr, with one log line, when SDL, the window or the renderer cannot be set up.
+    static std::unique_ptr<SdlBackend> open(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool pollEvents(std::vector<PointerEvent>& events) override;
+    void render(const App& app) override;
+    AudioDevice& audio() override;
+    std::optional<Vec2> spriteSize(const std::string& sprite) override;
+
+    // The pointer event that an SDL event stands for; empty for other events.
+    std::optional<PointerEvent> pointerEvent(const SDL_Event& event) const;
+    // Queue an event as the system would, at a point in window coordinates
+    // (pixels when offscreen); for tests and tools.
+    void injectMouse(PointerEvent::Type type, Vec2 point);
+    void injectFinger(PointerEvent::Type type, std::int64_t finger, Vec2 point);
+    void injectQuit();
+
+    // The output in pixels and where the canvas lies in it.
+    Vec2 outputSize() const;
+    const Letterbox& letterbox() const { return m_letterbox; }
+    // The last frame's colour at an output pixel, each channel in [0, 1].
+    Color pixel(int x, int y) const;
+    // Writes the last frame to a PNG; false, with one log line, when it cannot.
+    bool savePng(const std::filesystem::path& path) const;
+
+    // How many times a sprite or a text was rasterised, for tests and benchmarks.
+    std::size_t rasterisations() const;
+    SdlAudioDevice& sdlAudio() { return *m_audio; }
+
+private:
+    SdlBackend() = default;
+    bool setUp(const Options& options);
+    Vec2 windowSize() const;
+    Vec2 windowToPixels(Vec2 point) const;
+    void drawView(const View& view);
+    void drawChildren(const View& view);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<TextRenderer> m_texts;
+    std::unique_ptr<SdlAudioDevice> m_audio;
+    Letterbox m_letterbox;
+    bool m_quit = false;
+    bool m_sdlStarted = false;
+};
+
+}

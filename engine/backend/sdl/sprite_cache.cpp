@@ -1,0 +1,148 @@
+#include "engine/backend/sdl/sprite_cache.hpp"
+
+#include "engine/services/log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Beyond this a rasterised sprite is scaled up when drawn instead.
+constexpr int kMaxRasterSide = 4096;
+
+SDL_Surface* loadSvg(const std::filesystem::path& path, int width, int height)
+{
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    SDL_Surface* surface = width > 0 ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_LoadSVG_RW(file);
+    SDL_RWclose(file);
+    return surface;
+}
+
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path assets)
+    : m_renderer(renderer)
+    , m_dir(std::move(assets) / "sprites")
+{
+}
+
+SpriteCache::~SpriteCache()
+{
+    for (auto& [name, entry] : m_entries) {
+        for (auto& sized : entry.sizes)
+            SDL_DestroyTexture(sized.texture.texture);
+    }
+}
+
+void SpriteCache::fail(const std::string& name, const std::string& what)
+{
+    if (m_failed.insert(name).second)
+        Log::line("Sprite \"" + name + "\": " + what + "; drawn as a magenta box.");
+}
+
+std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
+{
+    std::vector<std::filesystem::path> candidates;
+    std::filesystem::path base = m_dir / name;
+    if (base.has_extension())
+        candidates.push_back(base);
+    else
+        candidates = {base.string() + ".svg", base.string() + ".png"};
+    auto found = std::find_if(candidates.begin(), candidates.end(),
+        [](auto& path) { std::error_code error; return std::filesystem::is_regular_file(path, error); });
+    if (found == candidates.end()) {
+        fail(name, "no file " + candidates.front().string() + (candidates.size() > 1 ? " or .png" : ""));
+        return std::nullopt;
+    }
+    Entry entry;
+    entry.path = *found;
+    entry.svg = found->extension() == ".svg";
+    SDL_Surface* surface = entry.svg ? loadSvg(entry.path, 0, 0) : IMG_Load(entry.path.c_str());
+    ++m_rasterisations;
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        fail(name, "cannot read " + entry.path.string() + ": " + (surface ? "empty image" : IMG_GetError()));
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    entry.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (!entry.svg) {
+        // A PNG has one size: its texture serves every size it is drawn at.
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        entry.sizes.push_back({0, 0, {texture, surface->w, surface->h}});
+    }
+    SDL_FreeSurface(surface);
+    return entry;
+}
+
+SpriteCache::Entry* SpriteCache::entry(const std::string& name)
+{
+    if (auto it = m_entries.find(name); it != m_entries.end())
+        return &it->second;
+    if (m_failed.contains(name))
+        return nullptr;
+    auto loaded = load(name);
+    if (!loaded)
+        return nullptr;
+    return &m_entries.emplace(name, std::move(*loaded)).first->second;
+}
+
+std::optional<Vec2> SpriteCache::naturalSize(const std::string& name)
+{
+    Entry* found = entry(name);
+    return found ? std::optional<Vec2>(found->natural) : std::nullopt;
+}
+
+std::optional<SpriteCache::Texture> SpriteCache::rasterise(const std::string& name, const Entry& entry, int width, int height)
+{
+    // The SVG loader keeps the drawing's proportions, so a stretched sprite is
+    // rasterised big enough on both axes and squeezed on one when drawn.
+    float scale = std::max(width / entry.natural.x, height / entry.natural.y);
+    int w = std::clamp(static_cast<int>(std::lround(entry.natural.x * scale)), 1, kMaxRasterSide);
+    int h = std::clamp(static_cast<int>(std::lround(entry.natural.y * scale)), 1, kMaxRasterSide);
+    if (std::abs(w - width) <= 1 && std::abs(h - height) <= 1) {
+        w = std::clamp(width, 1, kMaxRasterSide);
+        h = std::clamp(height, 1, kMaxRasterSide);
+    }
+    SDL_Surface* surface = loadSvg(entry.path, w, h);
+    ++m_rasterisations;
+    if (!surface) {
+        fail(name, "cannot rasterise " + entry.path.string() + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        fail(name, std::string("cannot make a texture: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Texture {texture, w, h};
+}
+
+const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int width, int height)
+{
+    Entry* found = entry(name);
+    if (!found || m_failed.contains(name))
+        return nullptr;
+    if (!found->svg)
+        return &found->sizes.front().texture;
+    for (auto& sized : found->sizes) {
+        if (sized.width == width && sized.height == height)
+            return &sized.texture;
+    }
+    auto made = rasterise(name, *found, width, height);
+    if (!made)
+        return nullptr;
+    found->sizes.push_back({width, height, *made});
+    return &found->sizes.back().texture;
+}
+
+}

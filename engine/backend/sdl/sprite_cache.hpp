@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Loads sprites by resource name from the asset folder's sprites/: an SVG is
+// rasterised at each size it is shown and every size is kept; a PNG is
+// loaded once and scaled when drawn. A file that cannot be loaded is logged
+// once and then reported absent.
+class SpriteCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path assets);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The sprite ready to be drawn into `width` x `height` pixels; nullptr when it cannot be loaded.
+    const Texture* texture(const std::string& name, int width, int height);
+    // The sprite's own size in pixels of its file.
+    std::optional<Vec2> naturalSize(const std::string& name);
+    // How many times a file was decoded or rasterised.
+    std::size_t rasterisations() const { return m_rasterisations; }
+
+private:
+    struct Sized {
+        int width;
+        int height;
+        Texture texture;
+    };
+    struct Entry {
+        std::filesystem::path path;
+        bool svg = false;
+        Vec2 natural;
+        std::vector<Sized> sizes;
+    };
+
+    Entry* entry(const std::string& name);
+    std::optional<Entry> load(const std::string& name);
+    std::optional<Texture> rasterise(const std::string& name, const Entry& entry, int width, int height);
+    void fail(const std::string& name, const std::string& what);
+
+    SDL_Renderer* m_renderer;
+    std::filesystem::path m_dir;
+    std::map<std::string, Entry, std::less<>> m_entries;
+    std::set<std::string, std::less<>> m_failed;
+    std::size_t m_rasterisations = 0;
+};
+
+}

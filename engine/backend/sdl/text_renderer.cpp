@@ -1,0 +1,194 @@
+#include "engine/backend/sdl/text_renderer.hpp"
+
+#include "engine/backend/sdl/text_layout.hpp"
+#include "engine/services/log.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+// A text not drawn for this many frames gives its texture back.
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr int kMaxPixelSize = 1000;
+
+std::uint64_t keyOf(const Text& text)
+{
+    Handle handle = text.handle();
+    return (static_cast<std::uint64_t>(handle.generation) << 32) | handle.index;
+}
+
+int column(TextAlignment alignment)
+{
+    return static_cast<int>(alignment) % 3;
+}
+
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
+    : m_renderer(renderer)
+    , m_fontDir(assets / "fonts")
+{
+    loadTable(assets);
+}
+
+TextRenderer::~TextRenderer()
+{
+    for (auto& [key, cached] : m_blocks)
+        SDL_DestroyTexture(cached.block.texture);
+    for (auto& [key, font] : m_fonts)
+        TTF_CloseFont(font);
+}
+
+void TextRenderer::loadTable(const std::filesystem::path& assets)
+{
+    std::filesystem::path path = assets / "data" / "fonts.json";
+    std::ifstream file(path);
+    if (!file) {
+        Log::line("Font table " + path.string() + ": cannot open; texts are not drawn.");
+        return;
+    }
+    try {
+        auto json = nlohmann::json::parse(file);
+        for (auto& [name, entry] : json.at("fonts").items())
+            m_table[name] = m_fontDir / entry.at("file").get<std::string>();
+    } catch (const nlohmann::json::exception& error) {
+        Log::line("Font table " + path.string() + ": " + error.what());
+    }
+}
+
+void TextRenderer::fontFailed(const std::string& name, const std::string& what)
+{
+    if (!m_failedFonts.insert(name).second)
+        return;
+    bool builtin = name == Text::kBuiltinFont;
+    Log::line("Font \"" + name + "\": " + what
+        + (builtin ? "; texts are not drawn." : std::string("; using the built-in font ") + Text::kBuiltinFont + "."));
+}
+
+TTF_Font* TextRenderer::open(const std::string& name, int pixelSize)
+{
+    auto key = std::make_pair(name, pixelSize);
+    if (auto it = m_fonts.find(key); it != m_fonts.end())
+        return it->second;
+    if (m_failedFonts.contains(name))
+        return nullptr;
+    auto entry = m_table.find(name);
+    if (entry == m_table.end()) {
+        fontFailed(name, "not in the font table");
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(entry->second.c_str(), pixelSize);
+    if (!font) {
+        fontFailed(name, "cannot open " + entry->second.string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    m_fonts[key] = font;
+    return font;
+}
+
+TTF_Font* TextRenderer::font(const std::string& name, int pixelSize)
+{
+    const std::string& wanted = name.empty() ? std::string(Text::kBuiltinFont) : name;
+    if (TTF_Font* found = open(wanted, pixelSize))
+        return found;
+    return open(Text::kBuiltinFont, pixelSize);
+}
+
+bool TextRenderer::matches(const Cached& cached, const Text& text, int pixelSize, Frame frame) const
+{
+    const Key& key = cached.key;
+    return key.pixelSize == pixelSize && key.width == frame.width && key.height == frame.height
+        && key.alignment == text.alignment && key.lineSpacing == text.lineSpacing && key.wrap == text.wrap
+        && key.overflow == text.overflowVertically && key.text == text.text && key.font == text.font;
+}
+
+const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
+{
+    int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * frame.pixelScale)), 1, kMaxPixelSize);
+    auto [it, fresh] = m_blocks.try_emplace(keyOf(text));
+    Cached& cached = it->second;
+    cached.lastFrame = m_frame;
+    if (fresh || !matches(cached, text, pixelSize, frame)) {
+        SDL_DestroyTexture(cached.block.texture);
+        cached.key = {text.text, text.font, pixelSize, frame.width, frame.height, text.alignment,
+            text.lineSpacing, text.wrap, text.overflowVertically};
+        cached.block = rasterise(cached.key);
+    }
+    return cached.block.texture ? &cached.block : nullptr;
+}
+
+TextRenderer::Block TextRenderer::rasterise(const Key& key)
+{
+    if (key.text.empty())
+        return {};
+    TTF_Font* face = font(key.font, key.pixelSize);
+    if (!face)
+        return {};
+    ++m_rasterisations;
+    auto measure = [face](std::string_view run) {
+        int w = 0, h = 0;
+        std::string text(run);
+        TTF_SizeUTF8(face, text.c_str(), &w, &h);
+        return w;
+    };
+    std::vector<std::string> lines = breakLines(key.text, key.width, key.wrap, measure);
+    const float step = TTF_FontLineSkip(face) * key.lineSpacing;
+    const int lineHeight = TTF_FontHeight(face);
+    if (!key.overflow) {
+        std::size_t fitting = 0;
+        while (fitting < lines.size() && fitting * step + lineHeight <= key.height + 0.5f)
+            ++fitting;
+        lines.resize(fitting);
+    }
+    if (lines.empty())
+        return {};
+    std::vector<int> widths;
+    for (auto& line : lines)
+        widths.push_back(measure(line));
+    int width = *std::max_element(widths.begin(), widths.end());
+    int height = static_cast<int>(std::lround((lines.size() - 1) * step)) + lineHeight;
+    if (width <= 0 || height <= 0)
+        return {};
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Transparent white, so that blending the white glyphs in keeps the colour pure.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, lines[i].c_str(), SDL_Color {255, 255, 255, 255});
+        if (!rendered)
+            continue;
+        int x = column(key.alignment) * (width - widths[i]) / 2;
+        SDL_Rect at {x, static_cast<int>(std::lround(i * step)), rendered->w, rendered->h};
+        SDL_BlitSurface(rendered, nullptr, surface, &at);
+        SDL_FreeSurface(rendered);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture)
+        return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, width, height};
+}
+
+void TextRenderer::endFrame()
+{
+    ++m_frame;
+    std::erase_if(m_blocks, [this](auto& entry) {
+        if (entry.second.lastFrame + kKeepFrames >= m_frame)
+            return false;
+        SDL_DestroyTexture(entry.second.block.texture);
+        return true;
+    });
+}
+
+}

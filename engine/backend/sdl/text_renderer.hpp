@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/ui/text.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Lays text out and rasterises it at the pixel size it is shown. Fonts come
+// from the font table (data/fonts.json: resource name -> file in fonts/); a
+// font that cannot be found or opened is logged once and replaced by the
+// built-in font. Each Text keeps its rasterised block until what it shows
+// changes or it is no longer drawn.
+class TextRenderer {
+public:
+    // White text on transparency, tight around the lines; tinted when drawn.
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // The rect the text is laid out in, in output pixels.
+    struct Frame {
+        float pixelScale = 1.0f;
+        int width = 0;
+        int height = 0;
+    };
+
+    TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // nullptr when nothing shows (no text, no usable font, every line cut).
+    const Block* block(const Text& text, Frame frame);
+    // Frees the blocks of texts not drawn for a while.
+    void endFrame();
+    std::size_t rasterisations() const { return m_rasterisations; }
+
+private:
+    struct Key {
+        std::string text;
+        std::string font;
+        int pixelSize = 0;
+        int width = 0;
+        int height = 0;
+        TextAlignment alignment = TextAlignment::UpperLeft;
+        float lineSpacing = 1.0f;
+        bool wrap = true;
+        bool overflow = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Cached {
+        Key key;
+        Block block;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void loadTable(const std::filesystem::path& assets);
+    TTF_Font* font(const std::string& name, int pixelSize);
+    TTF_Font* open(const std::string& name, int pixelSize);
+    bool matches(const Cached& cached, const Text& text, int pixelSize, Frame frame) const;
+    Block rasterise(const Key& key);
+    void fontFailed(const std::string& name, const std::string& what);
+
+    SDL_Renderer* m_renderer;
+    std::filesystem::path m_fontDir;
+    std::map<std::string, std::filesystem::path, std::less<>> m_table;
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::set<std::string, std::less<>> m_failedFonts;
+    std::unordered_map<std::uint64_t, Cached> m_blocks;
+    std::uint64_t m_frame = 0;
+    std::size_t m_rasterisations = 0;
+};
+
+}
