@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/dossiers/level_documents.hpp"
+
+namespace game {
+
+// Level 5, birth certificate: a birth notice and a residence permit, never both missing.
+class BirthCertificateDocs : public engine::Cloneable<BirthCertificateDocs, LevelDocuments> {
+public:
+    using SITUATION = BirthCertificateSituation;
+
+    engine::Ref<engine::View> _residencePermitTemplate;
+    engine::Ref<engine::View> _birthNoriceTemplate;
+    SITUATION situation = SITUATION::BIRTH_CERTIFICATE;
+
+    void setValidities(const FolderAsset& folderAsset) override;
+    void setSituation(const FolderAsset& folderAsset) override;
+
+    void setBirthNoriceMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
+    void setResidencePermitMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
+
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onCreated() override;
+};
+
+}

@@ -1,0 +1,173 @@
+#include "game/dossiers/residence_permit_docs.hpp"
+
+#include "engine/core/remap.hpp"
+#include "engine/services/log.hpp"
+#include "game/dossiers/detail_writers.hpp"
+
+namespace game {
+
+namespace {
+
+using Existance = Document::EXISTANCE;
+
+constexpr std::size_t kCommonDocuments = 7;
+constexpr std::size_t kWorkAuthorization = 7;
+constexpr std::size_t kSchoolEnrollment = 8;
+
+const DocumentNames kDocuments {
+    {"Forms", "Formulaires-type"},
+    {"PassportCopie", "Copie du Passeport"},
+    {"Photos", "Photos"},
+    {"LeaseAgreement", "Contrat de bail"},
+    {"TaxStamp", "Timbre fiscal"},
+    {"CriminalRecordExtract", "Extr. Casier Judiciaire"},
+    {"MedicalCertificate", "Certificat médical"},
+    {"WorkAuthorization", "Autorisation de travail"},
+    {"SchoolEnrollmentCertificate", "Certificat d'inscription scolaire"},
+};
+
+// The situation documents keep the existence authored in the folder asset.
+Existance authoredExistence(const FolderAsset& folderAsset, std::size_t index)
+{
+    const RecordList& authored = folderAsset._documentsMicroInfoDict;
+    if (index < authored.size() && authored[index])
+        return authored[index]->documentMainInfo.value;
+    engine::Log::line("Folder asset '" + folderAsset.assetName + "' has no record " + std::to_string(index)
+        + " in _documentsMicroInfoDict; taken as NOT_APPLICABLE.");
+    return Existance::NOT_APPLICABLE;
+}
+
+}
+
+void ResidencePermitDocs::remapRefs(engine::Remap& remap)
+{
+    LevelDocuments::remapRefs(remap);
+    remap(_formsTemplate);
+    remap(_passportCopieTemplate);
+    remap(_photosTemplate);
+    remap(_leaseAgreementTemplate);
+    remap(_taxStampTemplate);
+    remap(_criminalRecordExtractTemplate);
+    remap(_medicalCertificateTemplate);
+    remap(_schoolEnrollmentCertificateTemplate);
+    remap(_workAuthorizationTemplate);
+}
+
+void ResidencePermitDocs::onCreated()
+{
+    LevelDocuments::onCreated();
+    _documentsTemplateList.insert(_documentsTemplateList.end(),
+        {_formsTemplate, _passportCopieTemplate, _photosTemplate, _leaseAgreementTemplate, _taxStampTemplate,
+            _criminalRecordExtractTemplate, _medicalCertificateTemplate});
+    shuffleTemplateOrder();
+}
+
+void ResidencePermitDocs::setValidities(const FolderAsset& folderAsset)
+{
+    resetLayoutLists();
+    std::vector<Existance> existences;
+    if (drawComplete()) {
+        existences.assign(kDocuments.size(), Existance::EXISTS);
+    } else {
+        existences = drawEach(kCommonDocuments);
+        existences.push_back(authoredExistence(folderAsset, kWorkAuthorization));
+        existences.push_back(authoredExistence(folderAsset, kSchoolEnrollment));
+    }
+    appendRecordCopies(buildRecords(kDocuments, existences));
+}
+
+void ResidencePermitDocs::setSituation(const FolderAsset& folderAsset)
+{
+    const auto* asset = folderOfKind<ResidencePermitFolderAsset>(folderAsset, "ResidencePermitFolderAsset");
+    if (!asset)
+        return;
+    situation = asset->_situation;
+    layOutShuffled([&](std::size_t index, const ViewPair& pair) { writeDetails(folderAsset, index, pair); });
+    layOutSituationDocument(folderAsset);
+}
+
+void ResidencePermitDocs::layOutSituationDocument(const FolderAsset& folderAsset)
+{
+    if (situation == SITUATION::IMMATRICULATION_CARD_WORK) {
+        engine::Log::line("IMMATRICULATION_CARD_WORK");
+        ViewPair pair = setDocClosedAndOpenedViews(_workAuthorizationTemplate, existenceOf(kWorkAuthorization));
+        if (pair.first && pair.second)
+            setWorkAuthorizationGamesMicroInfo(folderAsset, pair);
+    } else if (situation == SITUATION::IMMATRICULATION_CARD_STUDENT) {
+        engine::Log::line("IMMATRICULATION_CARD_STUDENT");
+        ViewPair pair = setDocClosedAndOpenedViews(_schoolEnrollmentCertificateTemplate, existenceOf(kSchoolEnrollment));
+        if (pair.first && pair.second)
+            setEnrollmentCertificateMicroInfo(folderAsset, pair);
+    }
+}
+
+void ResidencePermitDocs::writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair)
+{
+    switch (index) {
+    case 0: setFormsMicroInfo(folderAsset, pair); break;
+    case 1: setPassportCopieMicroInfo(folderAsset, pair); break;
+    case 2: setPhotosMicroInfo(folderAsset, pair); break;
+    case 3: setLeaseAgreementMicroInfo(folderAsset, pair); break;
+    case 5: setCriminalRecordMicroInfo(folderAsset, pair); break;
+    case 6: setMedicalCertificateMicroInfo(folderAsset, pair); break;
+    default: break; // the tax stamp has no details
+    }
+}
+
+void ResidencePermitDocs::setFormsMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    const PersonAsset& person = details::personOf(folderAsset);
+    engine::View* block = details::childOf(pair.second.get(), 1);
+    details::setSprite(details::childOf(pair.first.get(), 1), 0, details::sprite(person, 3));
+    details::setSprite(block, 0, details::sprite(person, 3));
+    details::setText(block, 1, person._lastName);
+    details::setText(block, 2, person._firstName);
+    details::setText(block, 3, GetGender(folderAsset));
+    details::setText(block, 4, person._birthDate);
+    details::setText(block, 5, person._country);
+    details::setText(block, 6, person._residencePermitIDNumber);
+    details::setText(block, 7, person._residencePermitExpiryDate);
+    details::setText(block, 8, person._passportNumber);
+    details::setText(block, 9, person._passportExpiryDate);
+}
+
+void ResidencePermitDocs::setPassportCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::passportCopy(details::personOf(folderAsset), pair);
+    engine::Log::line("PassportCopie Set.");
+}
+
+void ResidencePermitDocs::setPhotosMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::photos(details::personOf(folderAsset), pair);
+}
+
+void ResidencePermitDocs::setLeaseAgreementMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    const PersonAsset& person = details::personOf(folderAsset);
+    details::setText(pair.second.get(), 0, RandomDay());
+    details::setText(pair.second.get(), 1, details::fullName(person));
+    details::setText(pair.second.get(), 2, RandomName());
+}
+
+void ResidencePermitDocs::setCriminalRecordMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::criminalRecord(details::personOf(folderAsset), pair);
+}
+
+void ResidencePermitDocs::setMedicalCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::nameOnly(details::personOf(folderAsset), pair);
+}
+
+void ResidencePermitDocs::setEnrollmentCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::nameCountryDay(details::personOf(folderAsset), pair);
+}
+
+void ResidencePermitDocs::setWorkAuthorizationGamesMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
+{
+    details::dayThenName(details::personOf(folderAsset), pair);
+}
+
+}
