@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine::nrbf {
+
+// The enumerations of the wire format; the numbers are the bytes on the wire.
+
+enum class RecordType : std::uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+    MethodCall = 21,
+    MethodReturn = 22,
+};
+
+enum class BinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
+// Null and String name primitive types only in remoting messages; a value of
+// this library is never of either.
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
+};
+
+enum class BinaryArrayType : std::uint8_t {
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
+};
+
+bool isKnownRecordType(std::uint8_t code);
+bool isKnownBinaryType(std::uint8_t code);
+// True for the codes a value can have: every primitive but Null and String.
+bool isValuePrimitiveType(std::uint8_t code);
+bool isKnownBinaryArrayType(std::uint8_t code);
+bool hasLowerBounds(BinaryArrayType type);
+
+std::string_view name(RecordType type);
+std::string_view name(BinaryType type);
+std::string_view name(PrimitiveType type);
+std::string_view name(BinaryArrayType type);
+
+}
