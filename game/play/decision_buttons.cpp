@@ -1,0 +1,133 @@
+#include "game/play/decision_buttons.hpp"
+
+#include "engine/services/log.hpp"
+#include "game/dossiers/level_documents.hpp"
+#include "game/play/folder.hpp"
+#include "game/popups/inconsistencies_popup.hpp"
+#include "game/play/case_answer.hpp"
+#include "game/sound/audio_manager.hpp"
+
+namespace game {
+
+namespace {
+
+void setActive(const engine::Ref<engine::View>& view, bool active)
+{
+    if (engine::View* target = view.get())
+        target->setActive(active);
+}
+
+void hideChildren(const engine::Ref<engine::View>& holder, std::size_t count)
+{
+    engine::View* view = holder.get();
+    for (std::size_t i = 0; view && i < count && i < view->childCount(); ++i)
+        view->child(i)->setActive(false);
+}
+
+}
+
+void DecisionButton::remapRefs(engine::Remap& remap)
+{
+    remap(_folder);
+    remap(_inconsistenciesPopups);
+    remap(_docs);
+    remap(_buttons);
+    remap(_afterDecisionItems);
+    remap(_acceptedFolder);
+    remap(_rejectedFolder);
+    remap(_nextButton);
+    remap(_neutralExpression);
+    remap(_inconsistenciesPopup);
+}
+
+void DecisionButton::clearEarlierReport()
+{
+    if (auto* report = _inconsistenciesPopups.get())
+        report->DestroyPopupStringsAndViews();
+}
+
+void DecisionButton::showDecision(bool accepted, engine::View* expression)
+{
+    hideChildren(_docs, 2);
+    hideChildren(_buttons, 2);
+    setActive(_afterDecisionItems, true);
+    setActive(_acceptedFolder, accepted);
+    setActive(_rejectedFolder, !accepted);
+    setActive(_nextButton, true);
+    setActive(_neutralExpression, false);
+    if (expression)
+        expression->setActive(true);
+}
+
+bool DecisionButton::folderDocsAreValid() const
+{
+    engine::View* folderView = _folder.get();
+    Folder* folder = folderView ? folderView->get<Folder>() : nullptr;
+    LevelDocuments* documents = folder ? folder->_documents.get() : nullptr;
+    if (!documents) {
+        engine::Log::line("Decision on a folder without a document set.");
+        return true;
+    }
+    return documents->DocsAreValid();
+}
+
+void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine)
+{
+    if (right) {
+        SetCaseAnswer(true);
+        engine::Log::line(rightLine);
+        AudioManager::PlaySoundNamed("In");
+        return;
+    }
+    std::string debugMessage;
+    if (auto* report = _inconsistenciesPopups.get()) {
+        report->GenerateStrings(button);
+        report->NextPage();
+        debugMessage = report->_debugMessage;
+    }
+    setActive(_inconsistenciesPopup, true);
+    SetCaseAnswer(false);
+    engine::Log::line(wrongLine);
+    engine::Log::line(debugMessage);
+    AudioManager::PlaySoundNamed("OpenDocument");
+}
+
+void AcceptButton::onTapped()
+{
+    clearEarlierReport();
+    Accept();
+}
+
+void AcceptButton::Accept()
+{
+    showDecision(true, _happyExpression.get());
+    conclude(folderDocsAreValid(), Buttons::BUTTON::ACCEPTBUTTON, "Accepted!",
+        "Wrong decision: Accepted. Game: Aborted. Reasons:");
+}
+
+void AcceptButton::remapRefs(engine::Remap& remap)
+{
+    DecisionButton::remapRefs(remap);
+    remap(_happyExpression);
+}
+
+void RejectButton::onTapped()
+{
+    clearEarlierReport();
+    Reject();
+}
+
+void RejectButton::Reject()
+{
+    showDecision(false, _sadExpression.get());
+    conclude(!folderDocsAreValid(), Buttons::BUTTON::REJECTBUTTON, "Rejected!",
+        "Wrong decision: Rejected. Game: Aborted. Reasons:");
+}
+
+void RejectButton::remapRefs(engine::Remap& remap)
+{
+    DecisionButton::remapRefs(remap);
+    remap(_sadExpression);
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/core/view.hpp"
+#include "game/play/buttons.hpp"
+
+namespace game {
+
+class InconsistenciesPopup;
+
+// What the accept and reject buttons share: the folder views a decision
+// hides and shows.
+class DecisionButton : public engine::Component {
+public:
+    engine::Ref<engine::View> _folder;
+    engine::Ref<InconsistenciesPopup> _inconsistenciesPopups;
+    engine::Ref<engine::View> _docs;
+    engine::Ref<engine::View> _buttons;
+    engine::Ref<engine::View> _afterDecisionItems;
+    engine::Ref<engine::View> _acceptedFolder;
+    engine::Ref<engine::View> _rejectedFolder;
+    engine::Ref<engine::View> _nextButton;
+    engine::Ref<engine::View> _neutralExpression;
+    engine::Ref<engine::View> _inconsistenciesPopup;
+
+    bool receivesTaps() const override { return true; }
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    // Hides the documents and the decision buttons, shows the marking of
+    // this decision, the next button and the given expression.
+    void showDecision(bool accepted, engine::View* expression);
+    bool folderDocsAreValid() const;
+    // A right decision is recorded and answered with "In"; a wrong one opens the report.
+    void conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine);
+    void clearEarlierReport();
+};
+
+class AcceptButton : public engine::Cloneable<AcceptButton, DecisionButton> {
+public:
+    engine::Ref<engine::View> _happyExpression;
+
+    void Accept();
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onTapped() override;
+};
+
+class RejectButton : public engine::Cloneable<RejectButton, DecisionButton> {
+public:
+    engine::Ref<engine::View> _sadExpression;
+
+    void Reject();
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onTapped() override;
+};
+
+}

@@ -1,0 +1,128 @@
+#include "game/play/game_manager.hpp"
+
+#include "engine/core/tree.hpp"
+#include "engine/services/log.hpp"
+#include "game/dossiers/birth_certificate_docs.hpp"
+#include "game/dossiers/country_entry_docs.hpp"
+#include "game/dossiers/marriage_certificate_docs.hpp"
+#include "game/dossiers/nationality_certificate_docs.hpp"
+#include "game/dossiers/residence_permit_docs.hpp"
+#include "game/dossiers/school_enrollment_certificate_docs.hpp"
+#include "game/dossiers/work_authorization_docs.hpp"
+#include "game/play/dossier_kind.hpp"
+#include "game/play/folder.hpp"
+#include "game/progress/holder.hpp"
+#include "game/progress/save_system.hpp"
+
+#include <string>
+
+namespace game {
+
+void GameManager::onCreated()
+{
+    Singleton();
+    InitGame();
+}
+
+void GameManager::Singleton()
+{
+    instance = this;
+}
+
+void GameManager::InitGame()
+{
+    engine::Log::line("GameManager Started.");
+}
+
+void GameManager::startLevel(int level)
+{
+    if (level < 1 || level > 7)
+        return;
+    engine::Log::line("Level " + std::to_string(level));
+    switch (level) {
+    case 1: generateFolders(foldersCountryEntry); break;
+    case 2: generateFolders(foldersResidencePermit); break;
+    case 3: generateFolders(foldersWorkAuthorization); break;
+    case 4: generateFolders(foldersSchoolEnrollmentCertificate); break;
+    case 5: generateFolders(foldersBirthCertificate); break;
+    case 6: generateFolders(foldersMarriageCertificate); break;
+    case 7: generateFolders(foldersNationalityCertificate); break;
+    }
+}
+
+void GameManager::generateFolders(const FolderList<CountryEntryFolderAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<ResidencePermitFolderAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<WorkAuthorizationFolderAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<BirthCertificateAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<MarriageCertificateAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<NationalityCertificateAsset>& folders) { generateAll(folders); }
+
+template<typename Asset>
+void GameManager::generateAll(const FolderList<Asset>& folders)
+{
+    currentFolder.reset();
+    nextFolder.reset();
+    resetAnswers(folders.size());
+    currentCase = 0;
+    if (PlayerData* record = holderRecord())
+        SaveSystem::SaveData(*record);
+    const int count = static_cast<int>(folders.size());
+    for (int i = 0; i < count; ++i)
+        generateFolder<typename DocsFor<Asset>::Type>(*folders[i], i, count);
+}
+
+void GameManager::resetAnswers(std::size_t count)
+{
+    PlayerData* record = holderRecord();
+    if (!record) {
+        engine::Log::line("No progress record; the level's answers are not recorded.");
+        return;
+    }
+    if (record->hasLevel(record->currentLevel))
+        record->GetLevelByIndex(record->currentLevel).caseAnswers = std::vector<bool>(count, false);
+}
+
+template<typename T>
+void GameManager::generateFolder(const FolderAsset& folderAsset, int i, int count)
+{
+    engine::View* canvas = engine::findViewWithTag("Canvas");
+    engine::View* source = _folderTemplate.get();
+    if (!canvas || !source) {
+        engine::Log::line("No canvas or no folder template; folder " + folderAsset.assetName + " not built.");
+        return;
+    }
+    engine::View* folderView = engine::instantiate(*source, canvas);
+    nextFolder = folderView;
+    _allFolders.emplace_back(folderView);
+    folderView->setName("Folder_" + view()->name() + std::to_string(i + 1) + "_" + folderAsset.assetName);
+
+    if (auto* folder = folderView->get<Folder>()) {
+        if (folderAsset._personAsset)
+            folder->_gender = folderAsset._personAsset->_gender;
+        folder->setDocs<T>(folderAsset);
+        folder->setPersonArtSprites(folderAsset);
+        Folder::setBackground<T>(_backGround.get(), _backGroundsTemplate.get());
+        folder->setDesk<T>();
+        folder->_folderNumber = i;
+    }
+    if (i > 0) {
+        folderView->setActive(false);
+        Folder::setNextButtonLinks(currentFolder.get(), nextFolder.get());
+    }
+    if (i == count - 1)
+        Folder::setNextButtonLinks(nextFolder.get(), nullptr);
+    currentFolder = nextFolder;
+}
+
+void GameManager::remapRefs(engine::Remap& remap)
+{
+    remap(_folderTemplate);
+    remap(_backGround);
+    remap(_backGroundsTemplate);
+    remap(_allFolders);
+    remap(currentFolder);
+    remap(nextFolder);
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/core/view.hpp"
+#include "game/model/folder_asset.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+template<typename Asset>
+using FolderList = std::vector<std::shared_ptr<const Asset>>;
+
+// Starts a level: turns its folder definitions into folder views on the
+// desk, the first one showing, each next button leading to the following one.
+class GameManager : public engine::Cloneable<GameManager> {
+public:
+    static inline engine::Ref<GameManager> instance;
+    static inline std::uint32_t levelsNumber = 4;
+    static inline std::int32_t currentCase = 0;
+
+    engine::Ref<engine::View> _folderTemplate;
+    engine::Ref<engine::View> _backGround;
+    engine::Ref<engine::View> _backGroundsTemplate;
+    std::vector<engine::Ref<engine::View>> _allFolders;
+    FolderList<CountryEntryFolderAsset> foldersCountryEntry;
+    FolderList<ResidencePermitFolderAsset> foldersResidencePermit;
+    FolderList<WorkAuthorizationFolderAsset> foldersWorkAuthorization;
+    FolderList<SchoolEnrollmentCertificateFolderAsset> foldersSchoolEnrollmentCertificate;
+    FolderList<BirthCertificateAsset> foldersBirthCertificate;
+    FolderList<MarriageCertificateAsset> foldersMarriageCertificate;
+    FolderList<NationalityCertificateAsset> foldersNationalityCertificate;
+    engine::Ref<engine::View> currentFolder;
+    engine::Ref<engine::View> nextFolder;
+
+    // The level start of the map and of the retry: logs "Level n" and
+    // generates level n's folders; any other number starts nothing.
+    void startLevel(int level);
+
+    void generateFolders(const FolderList<CountryEntryFolderAsset>& folders);
+    void generateFolders(const FolderList<ResidencePermitFolderAsset>& folders);
+    void generateFolders(const FolderList<WorkAuthorizationFolderAsset>& folders);
+    void generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders);
+    void generateFolders(const FolderList<BirthCertificateAsset>& folders);
+    void generateFolders(const FolderList<MarriageCertificateAsset>& folders);
+    void generateFolders(const FolderList<NationalityCertificateAsset>& folders);
+
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onCreated() override;
+
+private:
+    void Singleton();
+    void InitGame();
+    template<typename Asset>
+    void generateAll(const FolderList<Asset>& folders);
+    void resetAnswers(std::size_t count);
+    template<typename T>
+    void generateFolder(const FolderAsset& folderAsset, int i, int count);
+};
+
+}

@@ -1,0 +1,42 @@
+#include "game/play/next_button.hpp"
+
+#include "engine/services/log.hpp"
+#include "game/progress/level_loader.hpp"
+#include "game/progress/holder.hpp"
+#include "game/sound/audio_manager.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kRecapScene = 2;
+
+}
+
+void NextButton::remapRefs(engine::Remap& remap)
+{
+    remap(_currentFolder);
+    remap(_nextFolder);
+    remap(_mapTemplate);
+}
+
+void NextButton::onTapped()
+{
+    engine::Log::line("Next!");
+    if (engine::View* current = _currentFolder.get())
+        current->setActive(false);
+    if (engine::View* next = _nextFolder.get()) {
+        next->setActive(true);
+        AudioManager::PlaySoundNamed("NextCase");
+        return;
+    }
+    AudioManager::PlaySoundNamed("finish");
+    if (PlayerData* record = holderRecord()) {
+        record->levelEnded = true;
+        Player::SaveplayerData();
+    }
+    if (LevelLoader* loader = LevelLoader::instance.get())
+        loader->LoadLevel(kRecapScene);
+}
+
+}

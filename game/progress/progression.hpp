@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/ui/image.hpp"
+
+#include <vector>
+
+namespace game {
+
+class ProgressionBar;
+
+// The desk's record of right answers in the level being played.
+class ProgressionController : public engine::Cloneable<ProgressionController> {
+public:
+    static inline engine::Ref<ProgressionController> instance;
+
+    engine::Ref<game::ProgressionBar> ProgressionBar;
+    int currentlevelIndex = 0;
+    std::vector<bool> caseAnswers;
+
+    void ActivateProgressionBar();
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onCreated() override;
+};
+
+// Fills with the share of folders answered right so far.
+class ProgressionBar : public engine::Cloneable<ProgressionBar> {
+public:
+    engine::Ref<engine::Image> progressionImage;
+
+    int CalculatingNumberOfCasesSolved() const;
+    void Calculateprogress();
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onEnabled() override;
+    void onUpdate() override { Calculateprogress(); }
+
+private:
+    int currentlevelIndex = 0;
+};
+
+}
