@@ -296,18 +296,31 @@ void SdlBackend::render(const App& app)
 {
     m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_SetRenderDrawColor(m_renderer, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
     SDL_RenderClear(m_renderer);
     SDL_Rect canvas = snapped(m_letterbox.pixelRect());
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
-    SDL_RenderFillRect(m_renderer, &canvas);
+    drawBars(canvas);
     SDL_RenderSetClipRect(m_renderer, &canvas);
     for (View* root : app.roots())
         drawView(*root);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_RenderPresent(m_renderer);
     m_texts->endFrame();
+}
+
+void SdlBackend::drawBars(const SDL_Rect& canvas)
+{
+    Vec2 output = outputSize();
+    int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
+    // Only the sides the canvas leaves uncovered: clearing twice costs a whole pass.
+    const SDL_Rect bars[] = {{0, 0, canvas.x, height}, {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
+        {0, 0, width, canvas.y}, {0, canvas.y + canvas.h, width, height - canvas.y - canvas.h}};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0)
+            SDL_RenderFillRect(m_renderer, &bar);
+    }
 }
 
 void SdlBackend::drawView(const View& view)
@@ -342,24 +355,25 @@ void SdlBackend::drawChildren(const View& view)
         drawView(*child);
 }
 
-Color SdlBackend::pixel(int x, int y) const
+FramePixels SdlBackend::readFrame() const
 {
-    Uint8 rgba[4] = {0, 0, 0, 0};
-    SDL_Rect area {x, y, 1, 1};
-    SDL_RenderReadPixels(m_renderer, &area, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-    return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+    Vec2 size = outputSize();
+    FramePixels frame {static_cast<int>(size.x), static_cast<int>(size.y), {}};
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), frame.width * 4) != 0)
+        Log::line(std::string("SDL: cannot read the frame back: ") + SDL_GetError());
+    return frame;
 }
 
 bool SdlBackend::savePng(const std::filesystem::path& path) const
 {
-    Vec2 size = outputSize();
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-        SDL_PIXELFORMAT_RGBA32);
-    bool saved = frame && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0
-        && IMG_SavePNG(frame, path.c_str()) == 0;
+    FramePixels frame = readFrame();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
+        frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved)
         Log::line("Screenshot " + path.string() + ": cannot write: " + IMG_GetError());
-    SDL_FreeSurface(frame);
+    SDL_FreeSurface(surface);
     return saved;
 }
 

@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -20,6 +22,22 @@ class SdlAudioDevice;
 class SpriteCache;
 class TextRenderer;
 class View;
+
+// A frame read back from the output: RGBA bytes, rows top to bottom.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Each channel in [0, 1]; transparent black outside the frame.
+    Color at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return {0.0f, 0.0f, 0.0f, 0.0f};
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+};
 
 // The desktop platform: a resizable window, or with `offscreen` a surface
 // drawn by SDL's software renderer with no display at all. The canvas is
@@ -61,20 +79,23 @@ public:
     // The output in pixels and where the canvas lies in it.
     Vec2 outputSize() const;
     const Letterbox& letterbox() const { return m_letterbox; }
-    // The last frame's colour at an output pixel, each channel in [0, 1].
-    Color pixel(int x, int y) const;
+    // The last frame, for pixel checks.
+    FramePixels readFrame() const;
     // Writes the last frame to a PNG; false, with one log line, when it cannot.
     bool savePng(const std::filesystem::path& path) const;
 
     // How many times a sprite or a text was rasterised, for tests and benchmarks.
     std::size_t rasterisations() const;
     SdlAudioDevice& sdlAudio() { return *m_audio; }
+    // For tools and benchmarks that draw beside the display tree.
+    SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
     SdlBackend() = default;
     bool setUp(const Options& options);
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
+    void drawBars(const SDL_Rect& canvas);
     void drawView(const View& view);
     void drawChildren(const View& view);
 

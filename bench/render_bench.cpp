@@ -1,0 +1,142 @@
+#include "engine/backend/sdl/bare_frame.hpp"
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/core/app.hpp"
+#include "engine/core/view.hpp"
+#include "engine/services/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+#include "bench/ratio_reporter.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 300;
+constexpr int kTexts = 100;
+constexpr std::array<const char*, 4> kSpriteFiles {"demo/stamp", "demo/folder", "demo/card", "demo/button"};
+// Each sprite file drawn at 0.4 of its own size: stamp, folder, card, button.
+constexpr std::array<Vec2, 4> kSpriteSizes {Vec2 {80, 80}, Vec2 {112, 80}, Vec2 {80, 104}, Vec2 {160, 44}};
+constexpr Vec2 kTextSize {300.0f, 50.0f};
+// What a text of the scene rasterises to, near enough: "Dossier n° 123" at 32 pixels.
+constexpr Vec2 kTextBlock {210.0f, 37.0f};
+
+Vec2 spritePosition(int i)
+{
+    return {-480.0f + static_cast<float>(i % 15) * 68.0f, 880.0f - static_cast<float>(i / 15) * 60.0f};
+}
+
+Vec2 textPosition(int i)
+{
+    return {-360.0f + static_cast<float>(i % 3) * 360.0f, -330.0f - static_cast<float>(i / 3) * 18.0f};
+}
+
+void buildScene(Scene& scene)
+{
+    View* canvas = scene.addRoot("Canvas");
+    canvas->setSize(App::kCanvasSize);
+    for (int i = 0; i < kSprites; ++i) {
+        View* view = canvas->addChild("Sprite" + std::to_string(i));
+        view->setLocalPosition(spritePosition(i));
+        view->setSize(kSpriteSizes[static_cast<std::size_t>(i) % 4]);
+        view->add<Image>()->sprite = kSpriteFiles[static_cast<std::size_t>(i) % 4];
+    }
+    for (int i = 0; i < kTexts; ++i) {
+        View* view = canvas->addChild("Text" + std::to_string(i));
+        view->setLocalPosition(textPosition(i));
+        view->setSize(kTextSize);
+        view->add<Text>([i](Text& text) {
+            text.text = "Dossier n° " + std::to_string(100 + i);
+            text.fontSize = 32;
+            text.alignment = TextAlignment::MiddleLeft;
+        });
+    }
+}
+
+std::unique_ptr<SdlBackend> offscreen()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlBackend::Options options;
+    options.offscreen = true;
+    options.width = static_cast<int>(App::kCanvasSize.x);
+    options.height = static_cast<int>(App::kCanvasSize.y);
+    options.sound = false;
+    return SdlBackend::open(options);
+}
+
+// The same copies as a frame of the scene, at the same pixels (the output is the canvas at 1:1).
+std::vector<BareFrame::Placement> placements()
+{
+    std::vector<BareFrame::Placement> all;
+    auto add = [&all](Vec2 centre, Vec2 size, Color tint) {
+        all.push_back({static_cast<int>(540.0f + centre.x - size.x / 2.0f), static_cast<int>(960.0f - centre.y - size.y / 2.0f),
+            static_cast<int>(size.x), static_cast<int>(size.y), tint});
+    };
+    for (int i = 0; i < kSprites; ++i)
+        add(spritePosition(i), kSpriteSizes[static_cast<std::size_t>(i) % 4], {1, 1, 1, 1});
+    for (int i = 0; i < kTexts; ++i)
+        add(textPosition(i) + Vec2 {(kTextBlock.x - kTextSize.x) / 2.0f, 0.0f}, kTextBlock, {0, 0, 0, 1});
+    return all;
+}
+
+void SteadyFrame(benchmark::State& state)
+{
+    auto backend = offscreen();
+    App app(*backend);
+    app.registerScene(0, buildScene);
+    app.start(0);
+    app.runFrame();
+    std::size_t rasterised = backend->rasterisations();
+    for (auto _ : state)
+        app.runFrame();
+    if (backend->rasterisations() != rasterised)
+        state.SkipWithError("a steady frame rasterised again");
+}
+BENCHMARK(SteadyFrame)->Unit(benchmark::kMillisecond);
+
+void BareSdlFrame(benchmark::State& state)
+{
+    auto backend = offscreen();
+    BareFrame frame(*backend, placements());
+    for (auto _ : state)
+        frame.draw();
+}
+BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond);
+
+// A first frame whose 50 sprites are all new: 50 SVG rasterisations.
+void FirstFrame50Svgs(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto backend = offscreen();
+            App app(*backend);
+            app.registerScene(0, [](Scene& scene) {
+                View* canvas = scene.addRoot("Canvas");
+                for (int i = 0; i < 50; ++i) {
+                    View* view = canvas->addChild("Sprite" + std::to_string(i));
+                    view->setLocalPosition(spritePosition(i * 6));
+                    view->setSize(kSpriteSizes[static_cast<std::size_t>(i) % 4] * (1.0f + static_cast<float>(i) / 50.0f));
+                    view->add<Image>()->sprite = kSpriteFiles[static_cast<std::size_t>(i) % 4];
+                }
+            });
+            app.start(0);
+            state.ResumeTiming();
+            app.runFrame();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstFrame50Svgs)->Unit(benchmark::kMillisecond);
+
+}
+
+BENCHMARK_MAIN_WITH_RATIOS(RatioReporter::Ratio {"SteadyFrame", "BareSdlFrame", 1.3})
