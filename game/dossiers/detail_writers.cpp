@@ -42,7 +42,7 @@ std::string sprite(const PersonAsset& person, std::size_t index)
 
 engine::View* childOf(engine::View* view, std::size_t index)
 {
-    return view ? view->child(index) : nullptr;
+    return view && index < view->childCount() ? view->child(index) : nullptr;
 }
 
 void setText(engine::View* view, std::size_t child, std::string text)

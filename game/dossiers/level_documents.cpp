@@ -4,6 +4,7 @@
 #include "engine/core/tree.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
+#include "game/dossiers/detail_writers.hpp"
 #include "game/dossiers/open_or_close.hpp"
 #include "game/dossiers/record_seed.hpp"
 
@@ -36,8 +37,7 @@ std::pair<std::string, int> drawName(const std::array<const char*, N>& table)
 
 engine::View* layer(const engine::Ref<engine::View>& folder, std::size_t index)
 {
-    engine::View* layers = folder ? folder->child(1) : nullptr;
-    return layers ? layers->child(index) : nullptr;
+    return details::childOf(details::childOf(folder.get(), 1), index);
 }
 
 void linkToggles(engine::View& copy, engine::View* closed, engine::View* opened)

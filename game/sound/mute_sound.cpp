@@ -15,7 +15,7 @@ void MuteSound::remapRefs(engine::Remap& remap)
 
 void MuteSound::onFirstFrame()
 {
-    engine::View* icon = view()->child(0);
+    engine::View* icon = view()->childCount() > 0 ? view()->child(0) : nullptr;
     muteImg = icon ? icon->get<engine::Image>() : nullptr;
     if (muteImg)
         muteImg->sprite = Music::muted ? mutedSprite : NotMutedSprite;
