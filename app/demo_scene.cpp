@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -94,8 +95,11 @@ public:
         ++m_rings;
         char line[64];
         std::snprintf(line, sizeof line, "Son joué %d fois (hauteur %.2f)", m_rings, static_cast<double>(pitch));
+        std::string shown = line;
+        // French writes a decimal comma.
+        std::replace(shown.begin(), shown.end(), '.', ',');
         if (engine::Text* text = status.get())
-            text->text = line;
+            text->text = shown;
     }
 
 private:

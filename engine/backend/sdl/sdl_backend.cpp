@@ -25,6 +25,7 @@ namespace engine {
 namespace {
 
 constexpr int kMousePointer = 0;
+constexpr Uint64 kFrameMilliseconds = 16;
 constexpr SDL_Color kBarColor {0, 0, 0, 255};
 constexpr SDL_Color kCanvasColor {48, 48, 52, 255};
 constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
@@ -128,6 +129,8 @@ bool SdlBackend::setUp(const Options& options)
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!m_renderer)
             m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info;
+        m_vsync = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     }
     if (!m_renderer) {
         Log::line(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
@@ -306,6 +309,19 @@ void SdlBackend::render(const App& app)
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_RenderPresent(m_renderer);
     m_texts->endFrame();
+    pace();
+}
+
+void SdlBackend::pace()
+{
+    // Without vsync a window would redraw as fast as the processor allows.
+    if (!m_window || m_vsync)
+        return;
+    Uint64 due = m_lastPresent + kFrameMilliseconds;
+    Uint64 now = SDL_GetTicks64();
+    if (now < due)
+        SDL_Delay(static_cast<Uint32>(due - now));
+    m_lastPresent = SDL_GetTicks64();
 }
 
 void SdlBackend::drawBars(const SDL_Rect& canvas)

@@ -95,6 +95,7 @@ private:
     bool setUp(const Options& options);
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
+    void pace();
     void drawBars(const SDL_Rect& canvas);
     void drawView(const View& view);
     void drawChildren(const View& view);
@@ -106,6 +107,8 @@ private:
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<SdlAudioDevice> m_audio;
     Letterbox m_letterbox;
+    bool m_vsync = false;
+    std::uint64_t m_lastPresent = 0;
     bool m_quit = false;
     bool m_sdlStarted = false;
 };

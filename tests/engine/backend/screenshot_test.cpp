@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/ui/scroll_view.hpp"
+
 using namespace engine;
 using namespace engine::testing;
 
@@ -294,33 +296,98 @@ TEST_F(Screenshot, AnUnknownFontFallsBackToTheBuiltInFont)
     EXPECT_TRUE(reddish);
 }
 
-TEST_F(Screenshot, LongTextWrapsInsideItsRectAndIsCutBelowIt)
+TEST_F(Screenshot, LongTextWrapsInsideItsRectAndOverflowsOnlyWhenAllowed)
 {
-    // 24 cells per line of 1000 units at size 40 in a monospaced font: three lines, the third cut.
+    // Words of 30 cells at size 40 in a monospaced font: one word per line of 1000 units,
+    // three lines; the third lies below a rect of 140 units at this line spacing.
+    for (bool overflow : {false, true}) {
+        open(kWidth, kHeight);
+        FramePixels frame = show([overflow](Scene& scene) {
+            View* box = place(canvasRoot(scene), "Box", {0.0f, 0.0f}, {1000.0f, 140.0f});
+            box->add<Text>([overflow](Text& text) {
+                text.text = std::string(30, 'X') + " " + std::string(30, 'X') + " " + std::string(30, 'X');
+                text.font = "Passport_Mono_Bold";
+                text.fontSize = 40;
+                text.lineSpacing = 1.5f;
+                text.overflowVertically = overflow;
+            });
+        });
+        auto ink = inkIn(frame, {0, 0, kWidth, kHeight});
+        ASSERT_TRUE(ink);
+        Vec2 rectTop = pixelOf({-500.0f, 70.0f});
+        Vec2 rectBottom = pixelOf({500.0f, -70.0f});
+        EXPECT_GE(ink->left, static_cast<int>(rectTop.x));
+        EXPECT_LE(ink->right, static_cast<int>(rectBottom.x));
+        EXPECT_GE(ink->top, static_cast<int>(rectTop.y));
+        EXPECT_EQ(ink->bottom <= static_cast<int>(rectBottom.y) + 1, !overflow);
+        int lines = 0;
+        bool inLine = false;
+        for (int y = ink->top; y < ink->bottom; ++y) {
+            bool any = inkIn(frame, {ink->left, y, ink->right, y + 1}).has_value();
+            lines += any && !inLine;
+            inLine = any;
+        }
+        EXPECT_EQ(lines, overflow ? 3 : 2) << (overflow ? "overflowing" : "cut");
+    }
+}
+
+TEST_F(Screenshot, APopupLineSitsBelowItsParentsTopLeftCornerAtHalfScale)
+{
+    // A paged popup's string line: pivot at its top-left, half scale, middle-left.
     FramePixels frame = show([](Scene& scene) {
-        View* box = place(canvasRoot(scene), "Box", {0.0f, 0.0f}, {1000.0f, 140.0f});
-        box->add<Text>([](Text& text) {
-            text.text = std::string(20, 'X') + " " + std::string(20, 'X') + " " + std::string(20, 'X');
+        View* panel = place(canvasRoot(scene), "Panel", {-500.0f, 700.0f}, {1000.0f, 1200.0f});
+        panel->setPivot({0.0f, 1.0f});
+        View* line = place(panel, "inconsistency 1", {50.0f, -290.0f}, {1071.0f, 140.0f});
+        line->setLocalScale({0.5f, 0.5f});
+        line->setPivot({0.0f, 1.0f});
+        line->setAnchorMin({0.0f, 1.0f});
+        line->setAnchorMax({0.0f, 1.0f});
+        line->add<Text>([](Text& text) {
+            text.text = "• Passeport : périmé";
             text.font = "Passport_Mono_Bold";
-            text.fontSize = 40;
-            text.lineSpacing = 1.5f;
+            text.fontSize = 75;
+            text.color = {0.1960784f, 0.1960784f, 0.1960784f, 1.0f};
+            text.alignment = TextAlignment::MiddleLeft;
+            text.lineSpacing = 1.4f;
         });
     });
     auto ink = inkIn(frame, {0, 0, kWidth, kHeight});
     ASSERT_TRUE(ink);
-    Vec2 rectTop = pixelOf({-500.0f, 70.0f});
-    Vec2 rectBottom = pixelOf({500.0f, -70.0f});
-    EXPECT_GE(ink->left, static_cast<int>(rectTop.x));
-    EXPECT_LE(ink->right, static_cast<int>(rectBottom.x));
-    EXPECT_GE(ink->top, static_cast<int>(rectTop.y));
-    EXPECT_LE(ink->bottom, static_cast<int>(rectBottom.y) + 1);
-    // Two lines of ink, one line spacing apart.
-    int lines = 0;
-    bool inLine = false;
-    for (int y = ink->top; y < ink->bottom; ++y) {
-        bool any = inkIn(frame, {ink->left, y, ink->right, y + 1}).has_value();
-        lines += any && !inLine;
-        inLine = any;
-    }
-    EXPECT_EQ(lines, 2);
+    // The line's rect spans x -450..85 and y 410..340 in canvas units.
+    Vec2 topLeft = pixelOf({-450.0f, 410.0f});
+    Vec2 bottomRight = pixelOf({85.0f, 340.0f});
+    EXPECT_NEAR(ink->left, topLeft.x, 3.0f);
+    EXPECT_LT(ink->right, bottomRight.x);
+    EXPECT_NEAR((ink->top + ink->bottom) / 2.0f, (topLeft.y + bottomRight.y) / 2.0f, 3.0f);
+}
+
+TEST_F(Screenshot, PngSpritesKeepTheirOwnSizeAndScrollContentIsClippedToItsView)
+{
+    // A PNG made by the renderer itself: a 30 x 20 frame, the empty canvas between black bars.
+    open(30, 20);
+    m_app->runFrame();
+    ASSERT_TRUE(m_backend->savePng(m_assets.path() / "sprites" / "swatch.png"));
+    open(kWidth, kHeight);
+    EXPECT_EQ(m_backend->spriteSize("swatch"), (Vec2 {30.0f, 20.0f}));
+    EXPECT_EQ(m_backend->spriteSize("quadrants.svg"), (Vec2 {100.0f, 100.0f}));
+    EXPECT_FALSE(m_backend->spriteSize("nothing"));
+
+    FramePixels frame = show([](Scene& scene) {
+        View* canvas = canvasRoot(scene);
+        View* swatch = sprite(canvas, "Swatch", {-200.0f, 500.0f}, {10.0f, 10.0f}, "swatch");
+        swatch->get<Image>()->setNativeSize();
+        swatch->setLocalScale({4.0f, 4.0f});
+        View* viewport = place(canvas, "Viewport", {0.0f, -300.0f}, {400.0f, 200.0f});
+        View* content = place(viewport, "Content", {}, {400.0f, 1000.0f});
+        solid(content, kRed);
+        viewport->add<ScrollView>()->content = content;
+    });
+    // The swatch is 120 x 80 units around (-200, 500).
+    expectColor(frame, {-200.0f, 500.0f}, {48 / 255.0f, 48 / 255.0f, 52 / 255.0f, 1}, "swatch centre");
+    expectColor(frame, {-256.0f, 536.0f}, kBlack, "swatch corner");
+    expectColor(frame, {-266.0f, 500.0f}, kWhite, "left of the swatch");
+    expectColor(frame, {-200.0f, 546.0f}, kWhite, "above the swatch");
+    expectColor(frame, {0.0f, -300.0f}, kRed, "content in the viewport");
+    expectColor(frame, {0.0f, -190.0f}, kWhite, "content above the viewport");
+    expectColor(frame, {0.0f, -410.0f}, kWhite, "content below the viewport");
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/model/string_validity_pair_list.hpp"
+#include "game/play/buttons.hpp"
+#include "game/popups/popup.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class LevelDocuments;
+
+// The report after a wrong decision: what the player overlooked in the
+// folder's document records. After an accept, the missing documents and
+// the invalid details; after a reject, the present documents and the valid
+// details. Each folder has its own; its text is white.
+//
+// NOTE: the popup's view starts active in the folder template and hides
+// itself on its first frame, so that its lists exist before a decision.
+class InconsistenciesPopup : public engine::Cloneable<InconsistenciesPopup, Popup> {
+public:
+    // Nothing sets it back to true.
+    static inline bool docsAreConsistent = false;
+    bool specificDocsAreConsistent = true;
+    bool specificDocsMicroInfoAreConsistent = true;
+    std::uint32_t specificStringsCounter = 0;
+    std::uint32_t specificMicroInfoStringsCounter = 0;
+    // The detail lines of the document being examined.
+    std::vector<PopupString> tempPopupStringList;
+    bool tempSpecificDocMicroInfoIsConsistent = true;
+
+    using Popup::GenerateStrings;
+    // Appends the report's lines for the decision taken; the caller empties the list first.
+    void GenerateStrings(Buttons::BUTTON button) override;
+    // The header line of one document.
+    void mainStrings(const StringValidityPairList& stringValidityPairList, Buttons::BUTTON button);
+    void DestroyPopupStringsAndViews() override;
+
+protected:
+    // The report's own texts replace whatever the level data gave.
+    void onCreated() override;
+    void onFirstFrame() override;
+
+private:
+    std::string_view kindName() const override { return "InconsistenciesPopup"; }
+
+    const LevelDocuments* folderDocuments() const;
+    void examine(const StringValidityPairList& record, Buttons::BUTTON button);
+    void examineDetails(const StringValidityPairList& record, Buttons::BUTTON button);
+    void countListed();
+};
+
+}

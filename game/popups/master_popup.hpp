@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/core/view.hpp"
+#include "game/play/buttons.hpp"
+#include "game/popups/paging.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// The paged popup that stands on its own, off the desk: the pages of Popup
+// without a folder, in dark grey, with its own set of fonts.
+//
+// NOTE: the lists are made on the first frame, so the popup's view must
+// have been active for one frame before it is filled.
+class MasterPopup : public engine::Component {
+public:
+    enum class STRING_TYPE : std::int32_t {
+        PRIMARY = 0,
+        SECONDARY = 1,
+    };
+    using PopupString = std::pair<std::string, STRING_TYPE>;
+
+    // Active while more strings remain.
+    engine::Ref<engine::View> _nextPopupPageButton;
+    std::vector<PopupString> popupStringList;
+    std::vector<engine::Ref<engine::View>> popupViews;
+    std::int32_t popupAllStringViewsCounter = 0;
+    std::int32_t STRINGS_PER_PAGE = 6;
+    // Later pages already shown.
+    std::int32_t popupSinglePageStringsCounter = 0;
+    bool _firstTime = true;
+    // Font resource names, one set for every MasterPopup.
+    static inline std::string arial;
+    static inline std::string blkchcry;
+    static inline std::string passport_Mono_Bold;
+    static inline std::string passport_Bold;
+    std::string _debugMessage;
+    std::string _startMessage;
+    std::string _endMessage;
+    std::string _title;
+
+    virtual void GenerateStrings(Buttons::BUTTON button);
+    virtual void GenerateStrings();
+    virtual void GenerateTextViews(int i, int j);
+    virtual void DestroyPopupStringsAndViews();
+
+    engine::View* GenerateTextView(std::string title, const std::string& content);
+    engine::View* GenerateTitleTextView();
+    engine::View* GenerateStartTextView();
+    engine::View* GenerateEndTextView(bool firstTime);
+    void NextPage();
+
+    paging::Style pageStyle() const;
+
+    bool receivesTaps() const final { return true; }
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onFirstFrame() override;
+    // Only hides the popup: nothing lies under it to show again.
+    void onTapped() final;
+
+private:
+    // The class name in the text form that names the title, start and end views.
+    virtual std::string_view kindName() const = 0;
+};
+
+}
