@@ -3,21 +3,47 @@
 #include "engine/services/clock.hpp"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace game {
 
 namespace {
 
-// The generator treats a seed and its negation alike, so seeds stay in
-// [0, 2^31 - 1); the modulus is prime, so any stride visits every seed once.
-constexpr std::int64_t kModulus = 2147483647;
-constexpr std::int64_t kStride = 1103515245;
+// Seeds live in [0, 2^31): the generator treats a seed and its negation alike.
+constexpr std::uint32_t kMask = 0x7fffffffu;
+constexpr std::uint32_t kMultiplier = 0x45d9f3bu;
+
+constexpr std::uint32_t inverseOf(std::uint32_t odd)
+{
+    std::uint32_t inverse = odd; // Newton's iteration doubles the correct low bits each step.
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - odd * inverse;
+    return inverse & kMask;
+}
+
+constexpr std::uint32_t kInverse = inverseOf(kMultiplier);
+
+// With a shift of at least half the width the xor-shift is its own inverse.
+constexpr std::uint32_t xorShift(std::uint32_t v) { return v ^ (v >> 16); }
+
+constexpr std::uint32_t mix(std::uint32_t v)
+{
+    v = xorShift(v & kMask);
+    v = xorShift((v * kMultiplier) & kMask);
+    return xorShift((v * kMultiplier) & kMask);
+}
+
+constexpr std::uint32_t unmix(std::uint32_t v)
+{
+    v = (xorShift(v & kMask) * kInverse) & kMask;
+    v = (xorShift(v) * kInverse) & kMask;
+    return xorShift(v);
+}
+
+static_assert(unmix(mix(123456789u)) == 123456789u && mix(unmix(kMask)) == kMask);
 
 struct SeedSequence {
     bool started = false;
-    std::int64_t base = 0;
-    std::int64_t count = 0;
+    std::uint32_t next = 0;
 };
 
 SeedSequence& sequence()
@@ -31,19 +57,20 @@ SeedSequence& sequence()
 int nextRecordSeed()
 {
     SeedSequence& s = sequence();
-    if (!s.started)
-        restartRecordSeeds(static_cast<int>(engine::Clock::current().tickCountMs() % kModulus));
-    std::int64_t seed = (s.base + s.count * kStride) % kModulus;
-    s.count = (s.count + 1) % kModulus;
+    if (!s.started) {
+        s.started = true;
+        s.next = static_cast<std::uint32_t>(engine::Clock::current().tickCountMs()) & kMask;
+    }
+    const std::uint32_t seed = mix(s.next);
+    s.next = (s.next + 1) & kMask;
     return static_cast<int>(seed);
 }
 
-void restartRecordSeeds(int base)
+void restartRecordSeeds(int nextSeed)
 {
     SeedSequence& s = sequence();
     s.started = true;
-    s.base = std::llabs(base) % kModulus;
-    s.count = 0;
+    s.next = unmix(static_cast<std::uint32_t>(nextSeed));
 }
 
 }

@@ -4,11 +4,12 @@ namespace game {
 
 // Seeds for the generators whose draws decide a folder's records. A level
 // builds many folders within one millisecond, so the tick count alone would
-// give every folder the same records: each seed is the tick count taken at
-// first use combined with a process-wide sequence number, and no two seeds
-// of a process are equal (the first 2^31 - 1 of them).
+// give every folder the same records: each seed comes from the tick count
+// taken at first use plus a process-wide sequence number, scrambled (nearby
+// seeds give related first draws) by a one-to-one mix, so no two seeds of a
+// process are equal (the first 2^31 of them).
 int nextRecordSeed();
-// Starts the sequence again from a known base: the next seed is `base`.
-void restartRecordSeeds(int base);
+// Starts the sequence again so that the next seed is `nextSeed` (0 to 2^31 - 1).
+void restartRecordSeeds(int nextSeed);
 
 }

@@ -32,6 +32,7 @@ TEST(RecordSeeds, AreUniqueWithinAFrozenMillisecond)
     engine::ScopedClock scoped(clock);
     clock.freezeTicks(42);
     restartRecordSeeds(42);
+    EXPECT_EQ(nextRecordSeed(), 42);
     std::set<int> seeds;
     for (int i = 0; i < 100000; ++i)
         seeds.insert(nextRecordSeed());
