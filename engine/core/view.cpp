@@ -145,9 +145,20 @@ Rect View::localRect() const
     return {-m_rect.pivot.x * size.x, -m_rect.pivot.y * size.y, size.x, size.y};
 }
 
+Vec2 View::anchorPoint() const
+{
+    if (!m_parent)
+        return {};
+    Rect parent = m_parent->localRect();
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    Vec2 anchor {lerp(m_rect.anchorMin.x, m_rect.anchorMax.x, m_rect.pivot.x),
+        lerp(m_rect.anchorMin.y, m_rect.anchorMax.y, m_rect.pivot.y)};
+    return {parent.x + anchor.x * parent.width, parent.y + anchor.y * parent.height};
+}
+
 Affine View::localToWorld() const
 {
-    Affine local = Affine::translation(m_position) * Affine::rotationDegrees(m_rotation) * Affine::scaling(m_scale);
+    Affine local = Affine::translation(anchorPoint() + m_position) * Affine::rotationDegrees(m_rotation) * Affine::scaling(m_scale);
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 

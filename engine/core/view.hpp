@@ -11,9 +11,11 @@
 
 namespace engine {
 
-// The rect of a view. Position is relative to the parent's pivot; anchors
-// only stretch: on an axis where min and max differ, the size is the
-// parent's size times their distance plus `size`.
+// The rect of a view. The local position is the offset of the view's pivot
+// from its anchor point in the parent's rect: the point between anchorMin
+// and anchorMax at the view's pivot (with centred anchors and a centred
+// parent pivot, simply the parent's pivot). On an axis where the anchors
+// differ, the size is the parent's size times their distance plus `size`.
 struct RectLayout {
     Vec2 size {100.0f, 100.0f};
     Vec2 anchorMin {0.5f, 0.5f};
@@ -73,6 +75,8 @@ public:
     Vec2 rectSize() const;
     // The rect in the view's own space, the pivot at the origin.
     Rect localRect() const;
+    // Where the local position is measured from, in the parent's space.
+    Vec2 anchorPoint() const;
     Affine localToWorld() const;
     bool containsWorldPoint(Vec2 point) const;
 

@@ -112,3 +112,25 @@ TEST(View, DelayedDestroyWaitsItsSeconds)
     harness.advance(0.2);
     EXPECT_FALSE(player);
 }
+
+TEST(View, TheLocalPositionIsMeasuredFromTheAnchorPoint)
+{
+    auto parent = View::create("Layer");
+    parent->setSize({1080, 1920});
+    View* document = parent->addChild("Document");
+    document->setLocalPosition({-550, 870});
+    document->setAnchorMin({0.5f, 0});
+    document->setAnchorMax({0.5f, 0});
+    document->setPivot({0.5f, 0});
+    document->setSize({240, 330});
+    // Bottom-centre anchors: the position counts from the layer's bottom edge.
+    Vec2 pivot = document->localToWorld().apply({0, 0});
+    EXPECT_FLOAT_EQ(pivot.x, -550);
+    EXPECT_FLOAT_EQ(pivot.y, -960 + 870);
+
+    View* centred = parent->addChild("Centred");
+    centred->setLocalPosition({10, 20});
+    Vec2 centre = centred->localToWorld().apply({0, 0});
+    EXPECT_FLOAT_EQ(centre.x, 10);
+    EXPECT_FLOAT_EQ(centre.y, 20);
+}
