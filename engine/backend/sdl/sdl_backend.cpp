@@ -171,6 +171,11 @@ std::size_t SdlBackend::rasterisations() const
     return m_sprites->rasterisations() + m_texts->rasterisations();
 }
 
+bool SdlBackend::fontCovers(const std::string& font, std::string_view text)
+{
+    return m_texts->covers(font, text);
+}
+
 std::optional<Vec2> SdlBackend::spriteSize(const std::string& sprite)
 {
     return m_sprites->naturalSize(sprite);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Rect;
@@ -84,6 +85,8 @@ public:
     // Writes the last frame to a PNG; false, with one log line, when it cannot.
     bool savePng(const std::filesystem::path& path) const;
 
+    // Whether a font of the table has a glyph for every character of a UTF-8 text.
+    bool fontCovers(const std::string& font, std::string_view text);
     // How many times a sprite or a text was rasterised, for tests and benchmarks.
     std::size_t rasterisations() const;
     SdlAudioDevice& sdlAudio() { return *m_audio; }

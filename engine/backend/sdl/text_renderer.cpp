@@ -180,6 +180,24 @@ TextRenderer::Block TextRenderer::rasterise(const Key& key)
     return {texture, width, height};
 }
 
+bool TextRenderer::covers(const std::string& name, std::string_view text)
+{
+    TTF_Font* face = font(name, 16);
+    if (!face)
+        return false;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        Uint32 code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        if (!TTF_GlyphIsProvided32(face, code))
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
 void TextRenderer::endFrame()
 {
     ++m_frame;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -42,6 +43,8 @@ public:
 
     // nullptr when nothing shows (no text, no usable font, every line cut).
     const Block* block(const Text& text, Frame frame);
+    // Whether the font (or the built-in font standing in for it) has a glyph for every character.
+    bool covers(const std::string& font, std::string_view text);
     // Frees the blocks of texts not drawn for a while.
     void endFrame();
     std::size_t rasterisations() const { return m_rasterisations; }

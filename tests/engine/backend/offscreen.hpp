@@ -19,8 +19,8 @@
 
 namespace engine::testing {
 
-// An asset folder for one test: its own sprites/ and sounds/, the build's
-// font table and fonts.
+// An asset folder for one test: its own sprites/ and sounds/, a copy of the
+// build's font table and its fonts.
 class TempAssets {
 public:
     TempAssets()
@@ -31,8 +31,11 @@ public:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "sprites");
         std::filesystem::create_directories(m_dir / "sounds");
-        std::filesystem::create_directory_symlink(assetDir() / "data", m_dir / "data");
-        std::filesystem::create_directory_symlink(assetDir() / "fonts", m_dir / "fonts");
+        std::filesystem::create_directories(m_dir / "data");
+        std::filesystem::copy_file(assetDir() / "data" / "fonts.json", m_dir / "data" / "fonts.json");
+        std::filesystem::create_directories(m_dir / "fonts");
+        for (auto& font : std::filesystem::directory_iterator(assetDir() / "fonts"))
+            std::filesystem::create_symlink(font.path(), m_dir / "fonts" / font.path().filename());
     }
     ~TempAssets() { std::filesystem::remove_all(m_dir); }
     TempAssets(const TempAssets&) = delete;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/scroll_view.hpp"
 
@@ -137,6 +138,10 @@ void buildFixture(Scene& scene)
     View* bar = place(canvas, "QuarterBar", {200.0f, -600.0f}, {400.0f, 60.0f});
     solid(bar, kBlue)->fillAmount = 0.25f;
 
+    // Tinted pink at half alpha over white.
+    View* tinted = sprite(canvas, "Tinted", {300.0f, -800.0f}, {200.0f, 200.0f}, "quadrants");
+    tinted->get<Image>()->color = {1.0f, 0.5f, 1.0f, 0.5f};
+
     View* grid = place(canvas, "Grid", {0.0f, 150.0f}, {960.0f, 480.0f});
     for (int i = 0; i < 9; ++i) {
         Vec2 position {static_cast<float>(i % 3 - 1) * 320.0f, static_cast<float>(1 - i / 3) * 160.0f};
@@ -200,6 +205,11 @@ TEST_F(Screenshot, LayersPivotsAnchorsAndTransformsLandWhereTheyShould)
         {{94.0f, -600.0f}, kBlue, "quarter bar's first quarter end"},
         {{106.0f, -600.0f}, kWhite, "quarter bar's cut part"},
         {{-6.0f, -600.0f}, kWhite, "left of the quarter bar"},
+        // The tint multiplies each channel; alpha blends with the white below.
+        {{250.0f, -750.0f}, {1.0f, 0.5f, 0.5f, 1}, "tinted red"},
+        {{350.0f, -750.0f}, {0.5f, 0.5f, 1.0f, 1}, "tinted blue"},
+        {{250.0f, -850.0f}, {0.5f, 0.75f, 0.5f, 1}, "tinted green"},
+        {{350.0f, -850.0f}, {0.5f, 0.5f, 0.5f, 1}, "tinted black"},
     };
     for (const Probe& probe : probes)
         expectColor(frame, probe.canvas, probe.color, probe.what);
@@ -390,4 +400,85 @@ TEST_F(Screenshot, PngSpritesKeepTheirOwnSizeAndScrollContentIsClippedToItsView)
     expectColor(frame, {0.0f, -300.0f}, kRed, "content in the viewport");
     expectColor(frame, {0.0f, -190.0f}, kWhite, "content above the viewport");
     expectColor(frame, {0.0f, -410.0f}, kWhite, "content below the viewport");
+}
+
+namespace {
+
+// The rows where lines of ink start, top to bottom.
+std::vector<int> lineTops(const FramePixels& frame)
+{
+    std::vector<int> tops;
+    bool inLine = false;
+    for (int y = 0; y < frame.height; ++y) {
+        bool any = inkIn(frame, {0, y, frame.width, y + 1}).has_value();
+        if (any && !inLine)
+            tops.push_back(y);
+        inLine = any;
+    }
+    return tops;
+}
+
+}
+
+TEST_F(Screenshot, LineSpacingScalesTheDistanceBetweenLines)
+{
+    std::vector<int> gaps;
+    for (float spacing : {1.0f, 2.0f}) {
+        open(kWidth, kHeight);
+        FramePixels frame = show([spacing](Scene& scene) {
+            View* box = place(canvasRoot(scene), "Box", {}, {800.0f, 600.0f});
+            box->add<Text>([spacing](Text& text) {
+                text.text = "X\nX\nX";
+                text.font = "Passport_Mono_Bold";
+                text.fontSize = 50;
+                text.lineSpacing = spacing;
+            });
+        });
+        auto tops = lineTops(frame);
+        ASSERT_EQ(tops.size(), 3u) << "spacing " << spacing;
+        gaps.push_back(tops[2] - tops[1]);
+        EXPECT_NEAR(tops[1] - tops[0], gaps.back(), 1);
+    }
+    EXPECT_NEAR(gaps[1], 2 * gaps[0], 2);
+}
+
+TEST_F(Screenshot, EveryTableFontHasTheFrenchLettersAndSigns)
+{
+    const std::string french = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ•◦«»’€°";
+    for (const char* font : {"Arial.ttf", "Passport_Mono_Bold", "Passport Bold", "BLKCHCRY"})
+        EXPECT_TRUE(m_backend->fontCovers(font, french)) << font;
+    EXPECT_FALSE(m_backend->fontCovers("Arial.ttf", "a\U0001F600"));
+    EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();
+}
+
+TEST_F(Screenshot, AMissingOrBrokenFontFileFallsBackWithOneLogLineEach)
+{
+    m_assets.write("data/fonts.json", R"({"fonts": {
+        "Arial.ttf": {"file": "LiberationSans-Regular.ttf", "package": "fonts-liberation"},
+        "Gone": {"file": "gone.ttf", "package": "none"},
+        "Junk": {"file": "junk.ttf", "package": "none"}}})");
+    m_assets.write("fonts/junk.ttf", "not a font");
+    open(kWidth, kHeight);
+    FramePixels frame = show([](Scene& scene) {
+        View* canvas = canvasRoot(scene);
+        const std::array<const char*, 3> fonts {"Gone", "Junk", "Gone"};
+        for (int row = 0; row < 3; ++row) {
+            const char* font = fonts[static_cast<std::size_t>(row)];
+            View* line = place(canvas, "Line" + std::to_string(row), {0.0f, 300.0f - 200.0f * row}, {800.0f, 100.0f});
+            line->add<Text>([font](Text& text) {
+                text.text = "Reçu";
+                text.font = font;
+                text.fontSize = 60;
+            });
+        }
+    });
+    step();
+    for (int row = 0; row < 3; ++row) {
+        Vec2 top = pixelOf({-400.0f, 350.0f - 200.0f * row});
+        Vec2 bottom = pixelOf({400.0f, 250.0f - 200.0f * row});
+        EXPECT_TRUE(inkIn(frame, {int(top.x), int(top.y), int(bottom.x), int(bottom.y)})) << "line " << row;
+    }
+    ASSERT_EQ(m_log.lines().size(), 2u);
+    EXPECT_NE(m_log.lines()[0].find("fonts/gone.ttf"), std::string::npos) << m_log.lines()[0];
+    EXPECT_NE(m_log.lines()[1].find("fonts/junk.ttf"), std::string::npos) << m_log.lines()[1];
 }
