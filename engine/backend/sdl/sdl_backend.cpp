@@ -313,6 +313,7 @@ void SdlBackend::render(const App& app)
         drawView(*root);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_RenderPresent(m_renderer);
+    m_sprites->endFrame();
     m_texts->endFrame();
     pace();
 }

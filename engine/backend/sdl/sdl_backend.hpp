@@ -69,8 +69,6 @@ public:
     AudioDevice& audio() override;
     std::optional<Vec2> spriteSize(const std::string& sprite) override;
 
-    // The pointer event that an SDL event stands for; empty for other events.
-    std::optional<PointerEvent> pointerEvent(const SDL_Event& event) const;
     // Queue an event as the system would, at a point in window coordinates
     // (pixels when offscreen); for tests and tools.
     void injectMouse(PointerEvent::Type type, Vec2 point);
@@ -89,13 +87,14 @@ public:
     bool fontCovers(const std::string& font, std::string_view text);
     // How many times a sprite or a text was rasterised, for tests and benchmarks.
     std::size_t rasterisations() const;
-    SdlAudioDevice& sdlAudio() { return *m_audio; }
     // For tools and benchmarks that draw beside the display tree.
     SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
     SdlBackend() = default;
     bool setUp(const Options& options);
+    // The pointer event that an SDL event stands for; empty for other events.
+    std::optional<PointerEvent> pointerEvent(const SDL_Event& event) const;
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
     void pace();

@@ -14,6 +14,9 @@ namespace {
 
 // Beyond this a rasterised sprite is scaled up when drawn instead.
 constexpr int kMaxRasterSide = 4096;
+// A size not drawn for this many frames gives its texture back: an animated
+// scale would otherwise keep every size it passed through.
+constexpr std::uint64_t kKeepFrames = 120;
 
 SDL_Surface* loadSvg(const std::filesystem::path& path, int width, int height)
 {
@@ -135,14 +138,31 @@ const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int wi
     if (!found->svg)
         return &found->sizes.front().texture;
     for (auto& sized : found->sizes) {
-        if (sized.width == width && sized.height == height)
+        if (sized.width == width && sized.height == height) {
+            sized.lastFrame = m_frame;
             return &sized.texture;
+        }
     }
     auto made = rasterise(name, *found, width, height);
     if (!made)
         return nullptr;
-    found->sizes.push_back({width, height, *made});
+    found->sizes.push_back({width, height, *made, m_frame});
     return &found->sizes.back().texture;
+}
+
+void SpriteCache::endFrame()
+{
+    ++m_frame;
+    for (auto& [name, entry] : m_entries) {
+        if (!entry.svg)
+            continue;
+        std::erase_if(entry.sizes, [this](const Sized& sized) {
+            if (sized.lastFrame + kKeepFrames >= m_frame)
+                return false;
+            SDL_DestroyTexture(sized.texture.texture);
+            return true;
+        });
+    }
 }
 
 }

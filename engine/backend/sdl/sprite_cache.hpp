@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     const Texture* texture(const std::string& name, int width, int height);
     // The sprite's own size in pixels of its file.
     std::optional<Vec2> naturalSize(const std::string& name);
+    // Frees the sizes of SVG sprites not drawn for a while.
+    void endFrame();
     // How many times a file was decoded or rasterised.
     std::size_t rasterisations() const { return m_rasterisations; }
 
@@ -43,6 +46,7 @@ private:
         int width;
         int height;
         Texture texture;
+        std::uint64_t lastFrame = 0;
     };
     struct Entry {
         std::filesystem::path path;
@@ -61,6 +65,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;
     std::size_t m_rasterisations = 0;
+    std::uint64_t m_frame = 0;
 };
 
 }

@@ -252,6 +252,23 @@ TEST_F(Screenshot, SteadyFramesRasteriseNothingAndANewSizeRasterisesOnce)
     EXPECT_EQ(m_backend->rasterisations(), first + 1);
 }
 
+TEST_F(Screenshot, ASpriteOrTextNotDrawnForAWhileIsRasterisedAgain)
+{
+    show([](Scene& scene) {
+        View* canvas = scene.addRoot("Canvas");
+        sprite(canvas, "Sprite", {}, {200.0f, 200.0f}, "quadrants");
+        canvas->add<Text>()->text = "Reçu";
+    });
+    std::size_t first = m_backend->rasterisations();
+    View* canvas = m_app->findView("Canvas");
+    canvas->setActive(false);
+    for (int i = 0; i < 150; ++i)
+        step();
+    canvas->setActive(true);
+    step();
+    EXPECT_EQ(m_backend->rasterisations(), first + 2);
+}
+
 TEST_F(Screenshot, AMissingSpriteIsAMagentaBoxAndOneLogLine)
 {
     FramePixels frame = show([](Scene& scene) {
