@@ -1,0 +1,1 @@
+"""Drawing modules for the game's SVG sprites (see make_sprites.py)."""
