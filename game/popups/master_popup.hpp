@@ -4,7 +4,6 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
-#include "game/play/buttons.hpp"
 #include "game/popups/paging.hpp"
 
 #include <cstdint>
@@ -20,7 +19,7 @@ namespace game {
 //
 // NOTE: the lists are made on the first frame, so the popup's view must
 // have been active for one frame before it is filled.
-class MasterPopup : public engine::Component {
+class MasterPopup : public engine::Component, public paging::Pages<MasterPopup> {
 public:
     enum class STRING_TYPE : std::int32_t {
         PRIMARY = 0,
@@ -46,17 +45,6 @@ public:
     std::string _startMessage;
     std::string _endMessage;
     std::string _title;
-
-    virtual void GenerateStrings(Buttons::BUTTON button);
-    virtual void GenerateStrings();
-    virtual void GenerateTextViews(int i, int j);
-    virtual void DestroyPopupStringsAndViews();
-
-    engine::View* GenerateTextView(std::string title, const std::string& content);
-    engine::View* GenerateTitleTextView();
-    engine::View* GenerateStartTextView();
-    engine::View* GenerateEndTextView(bool firstTime);
-    void NextPage();
 
     paging::Style pageStyle() const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
 #include "engine/ui/text.hpp"
+#include "game/play/buttons.hpp"
 
 #include <string>
 #include <utility>
@@ -195,5 +196,33 @@ void nextPage(P& popup)
     else
         laterPage(popup, n);
 }
+
+// The operations of a paged popup P, mixed into it beside its component
+// base. The overridable ones come first, in their slot order.
+template<typename P>
+class Pages {
+public:
+    virtual ~Pages() = default;
+
+    // Both fill popupStringList; they do nothing here.
+    virtual void GenerateStrings(Buttons::BUTTON) { }
+    virtual void GenerateStrings() { }
+    virtual void GenerateTextViews(int i, int j) { stringViews(self(), i, j); }
+    // Leaves _firstTime and the page counter: a caller reusing the popup sets _firstTime itself.
+    virtual void DestroyPopupStringsAndViews() { reset(self()); }
+
+    engine::View* GenerateTextView(std::string title, const std::string& content)
+    {
+        return textView(self(), std::move(title), content);
+    }
+    engine::View* GenerateTitleTextView() { return titleView(self()); }
+    engine::View* GenerateStartTextView() { return startView(self()); }
+    engine::View* GenerateEndTextView(bool firstTime) { return endView(self(), firstTime); }
+    // The first page while _firstTime, otherwise the next later page.
+    void NextPage() { nextPage(self()); }
+
+private:
+    P& self() { return static_cast<P&>(*this); }
+};
 
 }

@@ -5,45 +5,6 @@
 
 namespace game {
 
-void Popup::GenerateStrings(Buttons::BUTTON) { }
-
-void Popup::GenerateStrings() { }
-
-void Popup::GenerateTextViews(int i, int j)
-{
-    paging::stringViews(*this, i, j);
-}
-
-void Popup::DestroyPopupStringsAndViews()
-{
-    paging::reset(*this);
-}
-
-engine::View* Popup::GenerateTextView(std::string title, const std::string& content)
-{
-    return paging::textView(*this, std::move(title), content);
-}
-
-engine::View* Popup::GenerateTitleTextView()
-{
-    return paging::titleView(*this);
-}
-
-engine::View* Popup::GenerateStartTextView()
-{
-    return paging::startView(*this);
-}
-
-engine::View* Popup::GenerateEndTextView(bool firstTime)
-{
-    return paging::endView(*this, firstTime);
-}
-
-void Popup::NextPage()
-{
-    paging::nextPage(*this);
-}
-
 paging::Style Popup::pageStyle() const
 {
     const bool report = dynamic_cast<const InconsistenciesPopup*>(this) != nullptr;
