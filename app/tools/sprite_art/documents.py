@@ -72,6 +72,7 @@ def passport_opened():
     b += mrz(60, 1160, 780, 2, "#4a6270", h=14, gap=24)
     lay = f.layout()
     lay["visaArea"] = [48, 46, 804, 548]
+    lay["stampArea"] = [540, 300, 300, 300]
     return doc(W, H, b, defs), lay
 
 

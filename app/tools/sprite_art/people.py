@@ -307,7 +307,10 @@ class Painter:
         G = self.G
         col = self.c(self.p.get("beard_color", self.hair))
         hw, chin, ey = G["hw"], G["chin"], G["eye_y"]
-        op = 0.3 if self.p.get("beard") == "stubble" else 1.0
+        op = 1.0
+        if self.p.get("beard") == "stubble":
+            # a shadow kept inside the face outline
+            op, hw, chin = 0.28, hw - 8, chin - 22
         self.add(path(f"M{CX - hw + 2} {ey + 20}C{CX - hw + 4} {chin - 10} {CX - 50} {chin + 18} {CX} {chin + 18}"
                       f"C{CX + 50} {chin + 18} {CX + hw - 4} {chin - 10} {CX + hw - 2} {ey + 20}"
                       f"L{CX + hw - 18} {ey + 30}C{CX + hw - 30} {G['mouth_y'] - 20} {CX + 40} {G['mouth_y'] - 24} {CX} {G['mouth_y'] - 22}"

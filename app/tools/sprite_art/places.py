@@ -59,6 +59,7 @@ def airport():
             linear("wall", 0, 0, 0, 1, [(0, "#eee9df"), (1, "#ddd6c8")]),
             linear("glass", 0, 0, 1, 0, [(0, "#cfe6f2", 0.55), (1, "#e8f4fa", 0.25)]),
             linear("tarmac", 0, 0, 0, 1, [(0, "#8c949c"), (1, "#6f7780")]),
+            radial("sun", 0.5, 0.5, 0.5, [(0, "#fffbe6", 0.9), (0.3, "#fff6d0", 0.5), (1, "#ffffff", 0)]),
             linear("floor", 0, 0, 0, 1, [(0, "#b8bec4"), (1, "#9aa2aa")])]
     b = [rect(0, 0, W, 220, "url(#ceil)")]
     for i in range(1, 4):
@@ -68,7 +69,7 @@ def airport():
     b += ceiling_lights(100, (135, 405, 675, 945))
     b += [rect(0, 212, W, 24, "#7b8490")]
     # panoramic window
-    b += [rect(0, 236, W, 480, "url(#sky)")]
+    b += [rect(0, 236, W, 480, "url(#sky)"), circle(760, 360, 120, "url(#sun)")]
     b += [cloud(170, 330, 1.1), cloud(760, 300, 0.8, 0.85), cloud(560, 430, 0.6, 0.75), cloud(960, 420, 0.9, 0.8)]
     # far terminal and control tower on the horizon
     b += [rect(0, 560, W, 40, "#aebccb"), rect(60, 528, 260, 40, "#b9c6d3"), rect(600, 536, 220, 30, "#b4c1ce"),
@@ -79,7 +80,7 @@ def airport():
     b += [rect(0, 596, W, 120, "#9fb48e"), path("M0 640L1080 626L1080 716L0 716Z", fill="url(#tarmac)")]
     for i in range(8):
         b.append(rect(40 + i * 140, 668, 70, 7, "#f4f4ee", opacity=0.9))
-    b += [airplane(330, 460, 0.95, -11)]
+    b += [airplane(650, 628, 0.3, 0, tail="#e07a3a"), airplane(330, 460, 0.95, -11)]
     # mullions and transom
     for x in (0, 270, 540, 810, 1080):
         b += [rect(x - 11, 236, 22, 480, "#5d6672"), rect(x - 3, 236, 4, 480, "#8a939e")]

@@ -99,12 +99,11 @@ def popup_panel():
          rect(10, 226, 932, 8, "#d8b25a")]
     b += emblem(96, 120, 52, "#ffffff", inner="#2f5d8a")
     b += [rect(60, 1330, 832, 3, "#c8bca0"), rect(60, 1318, 832, 2, "#c8bca0", opacity=0.5)]
-    # a paperclip on the edge of the sheet
-    clip = "M800 70V-10Q800 -34 824 -34Q848 -34 848 -10V120Q848 150 818 150Q788 150 788 120V20"
-    b += [path(clip, stroke="#8d98a8", stroke_width=9, stroke_linecap="round", transform="translate(0 40)"),
-          path(clip, stroke="#e2e8ee", stroke_width=3, stroke_linecap="round", transform="translate(0 40)")]
-    layout = {"title": [180, 60, 600, 130], "body": [70, 290, 820, 1010], "footer": [60, 1350, 832, 110],
-              "close": [850, 1360, 90, 90], "prevPage": [70, 1355, 100, 100], "nextPage": [790, 1355, 100, 100]}
+    # a faint ring where the close button sits, so the header reads balanced without it
+    b.append(circle(878, 120, 56, "#ffffff", opacity=0.12))
+    layout = {"title": [180, 60, 630, 130], "body": [70, 290, 820, 1010], "footer": [60, 1350, 832, 110],
+              "close": [830, 72, 96, 96], "prevPage": [80, 1355, 100, 100], "pageNumber": [200, 1355, 552, 100],
+              "nextPage": [772, 1355, 100, 100]}
     return doc(W, H, b, defs), layout
 
 
