@@ -1,0 +1,177 @@
+#include "game/data/json_reader.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace game {
+
+namespace {
+
+// RFC 6901: '~' and '/' inside a member name are escaped.
+std::string escapePointerToken(std::string_view key)
+{
+    std::string token;
+    for (char c : key) {
+        if (c == '~')
+            token += "~0";
+        else if (c == '/')
+            token += "~1";
+        else
+            token += c;
+    }
+    return token;
+}
+
+std::string typeName(const nlohmann::json& value)
+{
+    if (value.is_string())
+        return "a string";
+    if (value.is_number())
+        return "a number";
+    if (value.is_boolean())
+        return "a boolean";
+    if (value.is_null())
+        return "null";
+    if (value.is_array())
+        return "an array";
+    return "an object";
+}
+
+}
+
+std::string LoadError::message() const
+{
+    return file + ": " + (pointer.empty() ? "" : pointer + ": ") + expected;
+}
+
+LoadFailure::LoadFailure(LoadError error)
+    : m_error(std::move(error))
+    , m_what(m_error.message())
+{
+}
+
+JsonNode::JsonNode(const nlohmann::json& value, std::string file, std::string pointer)
+    : m_value(&value)
+    , m_file(std::move(file))
+    , m_pointer(std::move(pointer))
+{
+}
+
+void JsonNode::fail(const std::string& expected) const
+{
+    throw LoadFailure({m_file, m_pointer, expected});
+}
+
+const nlohmann::json& JsonNode::checkedObject() const
+{
+    if (!m_value->is_object())
+        fail("expected an object" + describeValue());
+    return *m_value;
+}
+
+JsonNode JsonNode::at(std::string_view key) const
+{
+    std::optional<JsonNode> member = find(key);
+    if (!member)
+        fail("expected the field " + std::string(key));
+    return *member;
+}
+
+std::optional<JsonNode> JsonNode::find(std::string_view key) const
+{
+    const nlohmann::json& object = checkedObject();
+    auto found = object.find(key);
+    if (found == object.end())
+        return std::nullopt;
+    return JsonNode(*found, m_file, m_pointer + "/" + escapePointerToken(key));
+}
+
+std::vector<JsonNode> JsonNode::elements() const
+{
+    if (!m_value->is_array())
+        fail("expected an array" + describeValue());
+    std::vector<JsonNode> nodes;
+    for (std::size_t i = 0; i < m_value->size(); ++i)
+        nodes.emplace_back((*m_value)[i], m_file, m_pointer + "/" + std::to_string(i));
+    return nodes;
+}
+
+void JsonNode::onlyFields(const std::vector<std::string_view>& names) const
+{
+    for (const auto& [key, value] : checkedObject().items()) {
+        bool known = false;
+        for (std::string_view name : names)
+            known = known || name == key;
+        if (!known)
+            JsonNode(value, m_file, m_pointer + "/" + escapePointerToken(key)).fail("unexpected field");
+    }
+}
+
+std::string JsonNode::string() const
+{
+    if (!isString())
+        fail("expected a string" + describeValue());
+    return m_value->get<std::string>();
+}
+
+std::string JsonNode::name() const
+{
+    std::string text = string();
+    if (text.empty())
+        fail("expected a non-empty string");
+    return text;
+}
+
+double JsonNode::number() const
+{
+    if (!m_value->is_number())
+        fail("expected a number" + describeValue());
+    return m_value->get<double>();
+}
+
+bool JsonNode::isNull() const
+{
+    return m_value->is_null();
+}
+
+bool JsonNode::isString() const
+{
+    return m_value->is_string();
+}
+
+std::string JsonNode::text() const
+{
+    constexpr std::size_t kShown = 40;
+    if (m_value->is_object() || m_value->is_array())
+        return typeName(*m_value);
+    std::string text = m_value->dump();
+    return text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+}
+
+std::string JsonNode::describeValue() const
+{
+    return ", got " + text();
+}
+
+JsonDocument::JsonDocument(const std::filesystem::path& dir, std::string fileName)
+    : m_fileName(std::move(fileName))
+{
+    std::ifstream in(dir / m_fileName, std::ios::binary);
+    if (!in)
+        throw LoadFailure({m_fileName, "", "cannot be read from " + dir.string()});
+    try {
+        m_json = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw LoadFailure({m_fileName, "", "expected JSON: " + std::string(error.what())});
+    }
+}
+
+JsonDocument::~JsonDocument() = default;
+
+JsonNode JsonDocument::root() const
+{
+    return JsonNode(*m_json, m_fileName, "");
+}
+
+}
