@@ -1,6 +1,8 @@
 #include "tests/game/popups/popup_fixture.hpp"
 
+#include "game/play/decision_buttons.hpp"
 #include "game/play/folder.hpp"
+#include "game/play/game_manager.hpp"
 #include "game/popups/inconsistencies_popup.hpp"
 #include "game/popups/next_inconsistencies_page_button.hpp"
 
@@ -44,8 +46,19 @@ RecordList mixedRecords()
     };
 }
 
-// A folder with its documents, its buttons and its report, which starts
-// active and has a next-page button in its bottom corner.
+// A folder in order: every document there, every detail valid or not applicable.
+RecordList validRecords()
+{
+    return {
+        record("Passeport", EXISTANCE::EXISTS,
+            {{"Date d'expiration du passeport", VALIDITY::VALID}, {"Lieu de naissance", VALIDITY::NOT_APPLICABLE}}),
+        record("Billet d'avion", EXISTANCE::EXISTS),
+        record("Attestation", EXISTANCE::NOT_APPLICABLE),
+    };
+}
+
+// A folder with its documents, its decision buttons and its report, which
+// starts active and has a next-page button in its bottom corner.
 struct ReportScene {
     Harness harness;
     engine::Ref<InconsistenciesPopup> report;
@@ -60,6 +73,8 @@ struct ReportScene {
             docs->_documentsMicroInfoDict = records;
             folder->add<Folder>([&](Folder& f) { f._documents = docs; });
             View* buttons = addArea(folder, "Buttons", {0, -800}, {200, 100});
+            View* accept = addArea(buttons, "Accept", {-50, 0}, {90, 90});
+            View* reject = addArea(buttons, "Reject", {50, 0}, {90, 90});
             View* panel = addArea(folder, "Report", {-500, 700}, {1000, 1400});
             panel->setPivot({0, 1});
             View* next = addArea(panel, "Next", {900, -1300}, {100, 100});
@@ -71,6 +86,15 @@ struct ReportScene {
                 p._title = "from the level data";
             });
             next->add<NextInconsistenciesPageButton>([&](auto& b) { b.inconsistenciesPopup = report.get(); });
+            auto link = [&](DecisionButton& b) {
+                b._folder = folder;
+                b._inconsistenciesPopups = report.get();
+                b._docs = docsView;
+                b._buttons = buttons;
+                b._inconsistenciesPopup = panel;
+            };
+            accept->add<AcceptButton>(link);
+            reject->add<RejectButton>(link);
         });
         harness.app().start(0);
         harness.step();
@@ -139,6 +163,41 @@ INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, ReportLines,
             3},
         ReportCase {"NoDecision", static_cast<BUTTON>(2), {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct TapCase {
+    const char* button;
+    RecordList records;
+    std::vector<std::string> lines;
+};
+
+class WrongDecisionTap : public ::testing::TestWithParam<TapCase> { };
+
+}
+
+TEST_P(WrongDecisionTap, OpensTheReportOnItsFirstPage)
+{
+    const TapCase& c = GetParam();
+    ReportScene s(c.records);
+    GameManager::currentCase = 0;
+    s.harness.tap(std::string("Folder/Buttons/") + c.button);
+    EXPECT_TRUE(s.panel()->activeSelf());
+    std::vector<std::string> shown = shownTexts(*s.panel());
+    std::vector<std::string> lines(shown.begin() + 2, shown.end() - 1);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(soundsPlayed(s.harness), std::vector<std::string> {"OpenDocument"});
+}
+
+INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, WrongDecisionTap,
+    ::testing::Values(
+        TapCase {"Accept", mixedRecords(),
+            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) ◦ Date d'expiration du passeport",
+                "inconsistency 3 (50, -440) • Visa", "inconsistency 4 (130, -515) ◦ Date d'expiration du titre"}},
+        TapCase {"Reject", validRecords(),
+            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) ◦ Date d'expiration du passeport",
+                "inconsistency 3 (50, -440) • Billet d'avion"}}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 TEST(InconsistenciesPopup, HidesItselfOnItsFirstFrameWithItsOwnTexts)
 {
