@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's SVG sprites, assets/sprites/layout.json and
-assets/sprites/people/people.json.  Usage: make_sprites.py [OUT_DIR]
+assets/sprites/people/people.json.
+Usage: make_sprites.py [OUT_DIR]     generate
+       make_sprites.py --check DIR   only check the SVG files under DIR
 
 Only the SVG subset that SDL_image's rasteriser draws is produced (no text,
 filters, masks, clip paths, patterns or <use>); check() enforces it."""
@@ -55,7 +57,23 @@ def size_of(text):
     return [int(m.group(1)), int(m.group(2))]
 
 
+def check_tree(root):
+    total = 0
+    for d, _, files in os.walk(root):
+        for name in files:
+            if name.endswith(".svg"):
+                with open(os.path.join(d, name), encoding="utf-8") as f:
+                    text = f.read()
+                check(os.path.join(d, name), text)
+                total += len(text.encode())
+    if total > MAX_TOTAL:
+        raise SystemExit(f"{root}: {total} bytes of SVG, over {MAX_TOTAL}")
+    print(f"{root}: ok, {total // 1024} KB")
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--check":
+        return check_tree(sys.argv[2])
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites")
     out = Writer(os.path.normpath(root))
     layout = {"units": "viewBox units of the sprite, origin top-left, rectangles are [x, y, width, height]",

@@ -7,19 +7,29 @@ from .svg import circle, ellipse, g, path, poly, polyline, rect, star_points, wa
 def emblem(cx, cy, r, col, inner=None):
     """Laurel wreath around a shield with a star: reads as 'official' with no words."""
     out = []
+    R = r * 0.86
     for s in (-1, 1):
-        out.append(path(f"M{cx + s * r * 0.15:.1f} {cy + r * 0.95:.1f}Q{cx + s * r * 1.05:.1f} {cy + r * 0.75:.1f} {cx + s * r * 0.92:.1f} {cy - r * 0.55:.1f}",
-                        stroke=col, stroke_width=max(1.5, r * 0.06), stroke_linecap="round"))
-        for i in range(7):
-            t = i / 7
-            a = math.radians(100 - t * 150)
-            x = cx + s * r * (0.2 + 0.8 * math.sin(math.radians(15 + t * 100))) * 0.95
-            y = cy + r * 0.9 - t * r * 1.45
-            ang = (-1 if s > 0 else 1) * (20 + t * 50) + (0 if s > 0 else 180)
-            out.append(ellipse(0, 0, r * 0.17, r * 0.07, col,
-                               transform=f"translate({x + s * r * 0.1:.1f} {y:.1f}) rotate({ang - 90 * s:.0f})"))
-            del a
-    sh = r * 0.55
+        # the branch is an arc from the bottom up the side; leaves grow on both sides of it
+        a0, a1 = 105, 232
+        angles = [math.radians(a0 + (a1 - a0) * i / 8) for i in range(9)]
+        pts = [(cx - s * R * math.cos(a), cy + R * math.sin(a)) for a in angles]
+        d = f"M{pts[0][0]:.1f} {pts[0][1]:.1f}" + "".join(f"L{x:.1f} {y:.1f}" for x, y in pts[1:])
+        out.append(path(d, stroke=col, stroke_width=max(1.5, r * 0.05), stroke_linecap="round", stroke_linejoin="round"))
+        for i in range(1, 9):
+            a = angles[i]
+            x, y = pts[i]
+            tx, ty = s * math.sin(a), math.cos(a)  # growth direction along the arc
+            base_ang = math.degrees(math.atan2(ty, tx))
+            size = 1.0 - 0.35 * i / 8
+            for side in (-1, 1):
+                ang = base_ang + side * 38
+                lx = x + math.cos(math.radians(ang)) * r * 0.13 * size
+                ly = y + math.sin(math.radians(ang)) * r * 0.13 * size
+                out.append(ellipse(0, 0, r * 0.15 * size, r * 0.058 * size, col, transform=f"translate({lx:.1f} {ly:.1f}) rotate({ang:.0f})"))
+    # ribbon where the branches meet
+    out.append(path(f"M{cx:.1f} {cy + R * 0.98:.1f}L{cx - r * 0.2:.1f} {cy + r * 1.08:.1f}L{cx - r * 0.12:.1f} {cy + R * 0.9:.1f}Z"
+                    f"M{cx:.1f} {cy + R * 0.98:.1f}L{cx + r * 0.2:.1f} {cy + r * 1.08:.1f}L{cx + r * 0.12:.1f} {cy + R * 0.9:.1f}Z", fill=col))
+    sh = r * 0.5
     out.append(path(f"M{cx - sh:.1f} {cy - sh * 0.9:.1f}H{cx + sh:.1f}V{cy:.1f}Q{cx + sh:.1f} {cy + sh * 0.9:.1f} {cx:.1f} {cy + sh * 1.2:.1f}"
                     f"Q{cx - sh:.1f} {cy + sh * 0.9:.1f} {cx - sh:.1f} {cy:.1f}Z", fill=col))
     out.append(poly(star_points(cx, cy - sh * 0.05, sh * 0.62, sh * 0.26), inner or "#ffffff"))
@@ -48,7 +58,7 @@ def rosette(cx, cy, r, col, petals=12, opacity=0.3):
 
 
 class Form:
-    """Collects blank fields: draws a label tick and a value box, remembers rectangles."""
+    """Collects blank fields: a value box under a free label strip (the game writes the label)."""
 
     def __init__(self, ink="#5b6b80", box="#ffffff", box_op=0.65, label_h=24):
         self.fields, self.labels, self.out = {}, {}, []
@@ -59,7 +69,6 @@ class Form:
         lh = self.label_h
         self.labels[name] = [x, y, w, lh]
         self.fields[name] = [x, y + lh, w, h]
-        self.out.append(rect(x, y + 4, min(60, w * 0.3), 4, self.ink, rx=2, opacity=0.45))
         self.out.append(rect(x, y + lh, w, h, self.box, rx=6, opacity=self.box_op))
         self.out.append(rect(x, y + lh + h - 3, w, 3, self.ink, opacity=0.55))
 
