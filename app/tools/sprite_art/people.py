@@ -361,6 +361,22 @@ class Painter:
             self.add(path(f"M{CX - hw - 26} {top + 120}C{CX - hw - 40} {top - 50} {CX + hw + 40} {top - 50} {CX + hw + 26} {top + 120}"
                           f"C{CX + hw + 40} {top + 260} {CX + hw + 50} {top + 380} {CX + hw + 70} {top + 420}L{CX - hw - 70} {top + 420}"
                           f"C{CX - hw - 50} {top + 380} {CX - hw - 40} {top + 260} {CX - hw - 26} {top + 120}Z", fill=back))
+        elif st == "braids":
+            # a curtain of hair, then the gaps between braids and a bead at each end
+            self.add(path(f"M{CX - hw - 40} {top + 120}C{CX - hw - 50} {top - 50} {CX + hw + 50} {top - 50} {CX + hw + 40} {top + 120}"
+                          f"L{CX + hw + 56} {top + 420}L{CX - hw - 56} {top + 420}Z", fill=back))
+            gap = self.c(shade(self.hair, 1.6))
+            for i in range(13):
+                x = CX - hw - 40 + i * (2 * hw + 80) / 12
+                if abs(x - CX) < hw - 24:
+                    continue
+                x2 = x + (x - CX) * 0.1
+                self.add(path(f"M{x:.1f} {top + 90}L{x2:.1f} {top + 416}", stroke=gap, stroke_width=3, opacity=0.6))
+            for i in range(12):
+                x = CX - hw - 32 + i * (2 * hw + 64) / 11
+                if abs(x - CX) < hw - 10:
+                    continue
+                self.add(circle(x + (x - CX) * 0.1, top + 424, 9, self.c(self.p.get("accent", "#e8c15a"))))
         elif st == "bob":
             self.add(path(f"M{CX - hw - 30} {top + 110}C{CX - hw - 40} {top - 50} {CX + hw + 40} {top - 50} {CX + hw + 30} {top + 110}"
                           f"L{CX + hw + 32} {G['chin'] - 10}Q{CX + hw + 10} {G['chin'] + 6} {CX + hw - 20} {G['chin'] - 14}"
@@ -427,6 +443,11 @@ class Painter:
                 self.add(circle(CX + (hw + 4) * math.cos(a), top + 70 + (hw - 10) * math.sin(a) * 0.95, 22, col))
         elif st == "afro":
             self.add(path(self.cap(thick=30, hair_y=top + 50, wide=14), fill=col))
+        elif st == "braids":
+            self.add(path(self.cap(thick=26, hair_y=top + 56, part=-0.1, wide=14), fill=col))
+            for k in range(5):
+                x = CX - 60 + k * 30
+                self.add(path(f"M{x} {top - 18}Q{x - 10} {top + 20} {x - 30 + k * 6} {top + 50}", stroke=self.c(shade(self.hair, 0.7)), stroke_width=3, opacity=0.7))
         elif st == "puffs":
             self.add(path(self.cap(thick=14, hair_y=top + 52, wide=6), fill=col),
                      path(f"M{CX} {top - 12}L{CX} {top + 48}", stroke=self.c(shade(self.hair, 0.7)), stroke_width=3))

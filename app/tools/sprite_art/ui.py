@@ -34,7 +34,7 @@ def marking(kind):
     tilt = -7 if kind == "accepted" else 6
     b = [path(_worn_ring(40, 40, 420, 180, 26, 14, kind), fill=ink, fill_rule="evenodd", opacity=0.88),
          rect(66, 66, 368, 128, "none", rx=14, stroke=ink, stroke_width=4, opacity=0.8),
-         path(sym, stroke=ink, stroke_width=30, stroke_linecap="round", stroke_linejoin="round", opacity=0.9, transform="translate(250 130)")]
+         path(sym, stroke=ink, stroke_width=26, stroke_linecap="round", stroke_linejoin="round", opacity=0.9, transform="translate(250 132) scale(0.78)")]
     for s in (-1, 1):
         b.append(poly(star_points(250 + s * 140, 130, 22, 9), ink, opacity=0.85))
         b.append(circle(250 + s * 140, 130, 34, "none", stroke=ink, stroke_width=3, opacity=0.6))
