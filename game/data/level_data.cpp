@@ -1,0 +1,419 @@
+#include "game/data/level_data.hpp"
+
+#include "engine/services/asset_dir.hpp"
+#include "engine/services/date.hpp"
+
+#include <tuple>
+#include <type_traits>
+
+namespace game {
+
+namespace {
+
+template<class E>
+using Names = std::vector<std::pair<std::string_view, E>>;
+
+const Names<Gender> kGenders = {{"MALE", Gender::MALE}, {"FEMALE", Gender::FEMALE}};
+const Names<MATURITY> kMaturities = {{"ADULT", MATURITY::ADULT}, {"CHILD", MATURITY::CHILD}};
+
+const Names<VisaType> kVisaTypes = {
+    {"SHORT_DURATION", VisaType::SHORT_DURATION},
+    {"TRANSIT", VisaType::TRANSIT},
+    {"LONG_DURATION_VISITOR", VisaType::LONG_DURATION_VISITOR},
+    {"LONG_DURATION_STUDENT", VisaType::LONG_DURATION_STUDENT},
+    {"LONG_DURATION_WORK", VisaType::LONG_DURATION_WORK},
+    {"LONG_DURATION_FAMILY_REUNION", VisaType::LONG_DURATION_FAMILY_REUNION},
+    {"LONG_DURATION_MEDICAL_TREATMENT", VisaType::LONG_DURATION_MEDICAL_TREATMENT},
+};
+
+const Names<Document::EXISTANCE> kExistences = {
+    {"NOT_APPLICABLE", Document::EXISTANCE::NOT_APPLICABLE},
+    {"EXISTS", Document::EXISTANCE::EXISTS},
+    {"DOES_NOT_EXIST", Document::EXISTANCE::DOES_NOT_EXIST},
+};
+
+const Names<Document::VALIDITY> kValidities = {
+    {"NOT_APPLICABLE", Document::VALIDITY::NOT_APPLICABLE},
+    {"INVALID", Document::VALIDITY::INVALID},
+    {"VALID", Document::VALIDITY::VALID},
+};
+
+// How one level's folders are written: the situation names of its kind, its
+// private records and how many authored records its kind reads.
+template<class Asset>
+struct FolderKind {
+    using Situation = std::remove_cvref_t<decltype(std::declval<Asset>()._situation)>;
+
+    FolderList<Asset> LevelAssets::*list;
+    Names<Situation> situations;
+    std::vector<std::pair<std::string_view, RecordRef Asset::*>> privateRecords;
+    std::size_t requiredRecords = 0;
+    std::string_view requiredRecordsReason;
+};
+
+// In level order: entry n - 1 of levels.json's "folders" is level n.
+const auto& folderKinds()
+{
+    using CE = CountryEntryFolderAsset;
+    using RP = ResidencePermitFolderAsset;
+    using WA = WorkAuthorizationFolderAsset;
+    using SE = SchoolEnrollmentCertificateFolderAsset;
+    using BC = BirthCertificateAsset;
+    using MC = MarriageCertificateAsset;
+    using NC = NationalityCertificateAsset;
+    static const auto kinds = std::make_tuple(
+        FolderKind<CE> {&LevelAssets::foldersCountryEntry,
+            {{"VISA_EXEMPT_UNDER_3_MONTHS", CountryEntrySituation::VISA_EXEMPT_UNDER_3_MONTHS},
+                {"VISA_EXEMPT_ABOVE_3_MONTHS", CountryEntrySituation::VISA_EXEMPT_ABOVE_3_MONTHS},
+                {"VISA_NON_EXEMPT_UNDER_3_MONTHS", CountryEntrySituation::VISA_NON_EXEMPT_UNDER_3_MONTHS},
+                {"VISA_NON_EXEMPT_ABOVE_3_MONTHS", CountryEntrySituation::VISA_NON_EXEMPT_ABOVE_3_MONTHS}},
+            {{"_passportStringValidityPairList", &CE::_passportStringValidityPairList},
+                {"_visaStringValidityPairList", &CE::_visaStringValidityPairList},
+                {"_residencePermitStringValidityPairList", &CE::_residencePermitStringValidityPairList}},
+            0, {}},
+        FolderKind<RP> {&LevelAssets::foldersResidencePermit,
+            {{"IMMATRICULATION_CARD_STUDENT", ResidencePermitSituation::IMMATRICULATION_CARD_STUDENT},
+                {"IMMATRICULATION_CARD_WORK", ResidencePermitSituation::IMMATRICULATION_CARD_WORK}},
+            {{"_formsStringValidityPairList", &RP::_formsStringValidityPairList},
+                {"_passportCopieStringValidityPairList", &RP::_passportCopieStringValidityPairList},
+                {"_photosStringValidityPairList", &RP::_photosStringValidityPairList},
+                {"_leaseAgreementStringValidityPairList", &RP::_leaseAgreementStringValidityPairList},
+                {"_taxStampStringValidityPairList", &RP::_taxStampStringValidityPairList},
+                {"_criminalRecordExtractStringValidityPairList", &RP::_criminalRecordExtractStringValidityPairList},
+                {"_medicalCertificateStringValidityPairList", &RP::_medicalCertificateStringValidityPairList},
+                {"_workAuthorizationStringValidityPairList", &RP::_workAuthorizationStringValidityPairList},
+                {"_schoolEnrollmentCertificateStringValidityPairList",
+                    &RP::_schoolEnrollmentCertificateStringValidityPairList}},
+            // The residence permit takes the existence of entries 7 and 8.
+            9, "entries 7 and 8 give the work authorization and the school enrollment certificate"},
+        FolderKind<WA> {&LevelAssets::foldersWorkAuthorization,
+            {{"ANAPEC_CERTIFICATE", WorkAuthorizationSituation::ANAPEC_CERTIFICATE}},
+            {{"_CV_PairList", &WA::_CV_PairList},
+                {"_diplomaLegalizedCopiePairList", &WA::_diplomaLegalizedCopiePairList}},
+            0, {}},
+        FolderKind<SE> {&LevelAssets::foldersSchoolEnrollmentCertificate,
+            {{"ENROLLMENT_CERTIFICATE", SchoolEnrollmentCertificateSituation::ENROLLMENT_CERTIFICATE}},
+            {{"_passportCopiePairList", &SE::_passportCopiePairList},
+                {"_residencePermitCopiePairList", &SE::_residencePermitCopiePairList},
+                {"_signedHandwrittenRequestPairList", &SE::_signedHandwrittenRequestPairList},
+                {"_birthCertificatePairList", &SE::_birthCertificatePairList}},
+            0, {}},
+        FolderKind<BC> {&LevelAssets::foldersBirthCertificate,
+            {{"BIRTH_CERTIFICATE", BirthCertificateSituation::BIRTH_CERTIFICATE}},
+            {{"_residencePermitPairList", &BC::_residencePermitPairList},
+                {"_birthCertificatePairList", &BC::_birthCertificatePairList}},
+            0, {}},
+        FolderKind<MC> {&LevelAssets::foldersMarriageCertificate,
+            {{"MARRIAGE_CERTIFICATE", MarriageCertificateSituation::MARRIAGE_CERTIFICATE}},
+            {{"_passportCopiePairList", &MC::_passportCopiePairList},
+                {"_residencePermitCopiePairList", &MC::_residencePermitCopiePairList},
+                {"_criminalRecordExtractPairList", &MC::_criminalRecordExtractPairList},
+                {"_medicalCertificatePairList", &MC::_medicalCertificatePairList},
+                {"_birthCertificatePairList", &MC::_birthCertificatePairList},
+                {"_marriageCapacityCertificatePairList", &MC::_marriageCapacityCertificatePairList},
+                {"_incomeCertificatePairList", &MC::_incomeCertificatePairList}},
+            0, {}},
+        FolderKind<NC> {&LevelAssets::foldersNationalityCertificate,
+            {{"NATIONALITY_CERTIFICATE", NationalityCertificateSituation::NATIONALITY_CERTIFICATE}},
+            {{"_criminalRecordExtractPairList", &NC::_criminalRecordExtractPairList},
+                {"_medicalCertificatePairList", &NC::_medicalCertificatePairList},
+                {"_birthCertificatePairList", &NC::_birthCertificatePairList},
+                {"_residenceCertificatePairList", &NC::_residenceCertificatePairList},
+                {"_incomeCertificatePairList", &NC::_incomeCertificatePairList},
+                {"_marriageCertificateCopiePairList", &NC::_marriageCertificateCopiePairList},
+                {"_photosPairList", &NC::_photosPairList},
+                {"_arabicLanguageCertificatePairList", &NC::_arabicLanguageCertificatePairList}},
+            0, {}});
+    return kinds;
+}
+
+constexpr std::size_t kLevelCount = std::tuple_size_v<std::remove_cvref_t<decltype(folderKinds())>>;
+
+std::string readDate(const JsonNode& node)
+{
+    std::string text = node.string();
+    try {
+        engine::Date::parse(text, "dd-MM-yyyy");
+    } catch (const engine::DateError&) {
+        node.fail("expected a date dd-MM-yyyy, got " + node.text());
+    }
+    return text;
+}
+
+// A list with exactly `count` elements.
+std::vector<JsonNode> elementsExactly(const JsonNode& node, std::size_t count, const std::string& what)
+{
+    std::vector<JsonNode> items = node.elements();
+    if (items.size() != count)
+        node.fail("expected " + std::to_string(count) + " " + what + ", got " + std::to_string(items.size()));
+    return items;
+}
+
+// A resource name as images take it: a path under sprites/, with or without
+// its .svg or .png extension.
+std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir)
+{
+    std::string name = node.name();
+    std::filesystem::path base = spritesDir / name;
+    std::error_code ignored;
+    auto exists = [&](const std::filesystem::path& path) { return std::filesystem::is_regular_file(path, ignored); };
+    bool found = base.has_extension() ? exists(base) : exists(base.string() + ".svg") || exists(base.string() + ".png");
+    if (!found)
+        node.fail("expected a sprite under sprites/, found none for " + node.text());
+    return name;
+}
+
+PersonSpriteNames readSpriteNames(const JsonNode& node, const std::filesystem::path& spritesDir)
+{
+    std::vector<JsonNode> items = elementsExactly(node, kPersonSpriteCount, "sprite names (image bank children 0 to 6)");
+    PersonSpriteNames names;
+    for (std::size_t i = 0; i < kPersonSpriteCount; ++i)
+        names[i] = spriteName(items[i], spritesDir);
+    return names;
+}
+
+std::shared_ptr<PersonAsset> readPerson(const JsonNode& node)
+{
+    node.onlyFields({"_assetName", "_gender", "_maturity", "_personSprites", "_passportNumber",
+        "_passportExpiryDate", "_entryStampDate", "_firstName", "_lastName", "_age", "_birthDate", "_country",
+        "_visaFromDate", "_visaToDate", "_visaType", "_residencePermitExpiryDate", "_residencePermitIDNumber"});
+    auto person = std::make_shared<PersonAsset>();
+    person->_assetName = node.at("_assetName").name();
+    person->_gender = node.at("_gender").enumeration(kGenders);
+    person->_maturity = node.at("_maturity").enumeration(kMaturities);
+    person->_passportNumber = node.at("_passportNumber").string();
+    person->_passportExpiryDate = readDate(node.at("_passportExpiryDate"));
+    person->_entryStampDate = readDate(node.at("_entryStampDate"));
+    person->_firstName = node.at("_firstName").name();
+    person->_lastName = node.at("_lastName").name();
+    person->_age = node.at("_age").string();
+    person->_birthDate = readDate(node.at("_birthDate"));
+    person->_country = node.at("_country").string();
+    person->_visaFromDate = readDate(node.at("_visaFromDate"));
+    person->_visaToDate = readDate(node.at("_visaToDate"));
+    person->_visaType = node.at("_visaType").enumeration(kVisaTypes);
+    person->_residencePermitExpiryDate = readDate(node.at("_residencePermitExpiryDate"));
+    person->_residencePermitIDNumber = node.at("_residencePermitIDNumber").string();
+    return person;
+}
+
+void readPersons(const std::filesystem::path& assetsDir, LevelAssets& assets)
+{
+    JsonDocument document(assetsDir / "data", "persons.json");
+    JsonNode root = document.root();
+    root.onlyFields({"persons"});
+    for (const JsonNode& entry : root.at("persons").elements()) {
+        std::shared_ptr<PersonAsset> person = readPerson(entry);
+        const std::string& name = person->_assetName;
+        if (!assets.persons.emplace(name, person).second)
+            entry.at("_assetName").fail("expected a name that no other person has, got " + entry.at("_assetName").text());
+        assets.personSprites[name] = readSpriteNames(entry.at("_personSprites"), assetsDir / "sprites");
+    }
+}
+
+std::vector<std::string> readStrings(const JsonNode& node)
+{
+    std::vector<std::string> strings;
+    for (const JsonNode& item : node.elements())
+        strings.push_back(item.string());
+    return strings;
+}
+
+std::shared_ptr<const InstructionsAsset> readInstructions(const JsonNode& node)
+{
+    node.onlyFields({"assetName", "_title", "_startMessage", "_endMessage", "_instructionsList"});
+    auto instructions = std::make_shared<InstructionsAsset>();
+    instructions->assetName = node.at("assetName").name();
+    instructions->_title = node.at("_title").string();
+    instructions->_startMessage = node.at("_startMessage").string();
+    instructions->_endMessage = node.at("_endMessage").string();
+    instructions->_instructionsList = readStrings(node.at("_instructionsList"));
+    return instructions;
+}
+
+void readAllInstructions(const std::filesystem::path& assetsDir, LevelAssets& assets)
+{
+    JsonDocument document(assetsDir / "data", "instructions.json");
+    JsonNode root = document.root();
+    root.onlyFields({"instructions"});
+    for (const JsonNode& entry : root.at("instructions").elements()) {
+        auto instructions = readInstructions(entry);
+        if (!assets.instructions.emplace(instructions->assetName, instructions).second)
+            entry.at("assetName").fail("expected a name that no other instructions have, got " + entry.at("assetName").text());
+    }
+}
+
+std::shared_ptr<const NotificationAsset> readNotification(const JsonNode& node)
+{
+    if (node.isNull())
+        return nullptr;
+    node.onlyFields({"assetName", "_title", "_startMessage", "_endMessage", "_notificationList"});
+    auto notification = std::make_shared<NotificationAsset>();
+    notification->assetName = node.at("assetName").name();
+    notification->_title = node.at("_title").string();
+    notification->_startMessage = node.at("_startMessage").string();
+    notification->_endMessage = node.at("_endMessage").string();
+    notification->_notificationList = readStrings(node.at("_notificationList"));
+    return notification;
+}
+
+void readNotifications(const std::filesystem::path& assetsDir, LevelAssets& assets)
+{
+    JsonDocument document(assetsDir / "data", "notifications.json");
+    JsonNode root = document.root();
+    root.onlyFields({"notifications"});
+    for (const JsonNode& entry : elementsExactly(root.at("notifications"), kLevelCount, "entries, one per level (null for none)"))
+        assets.notifications.push_back(readNotification(entry));
+}
+
+RecordRef readRecord(const JsonNode& node)
+{
+    node.onlyFields({"documentMainInfo", "documentSingleMicroInfo"});
+    auto record = std::make_shared<StringValidityPairList>();
+    if (std::optional<JsonNode> main = node.find("documentMainInfo")) {
+        main->onlyFields({"key", "value", "frenchName"});
+        std::string key = main->at("key").string();
+        Document::EXISTANCE existence = main->at("value").enumeration(kExistences);
+        record->setMainString(std::move(key), existence, main->at("frenchName").string());
+    }
+    if (std::optional<JsonNode> details = node.find("documentSingleMicroInfo")) {
+        for (const JsonNode& detail : details->elements()) {
+            detail.onlyFields({"key", "value", "frenchName"});
+            std::string key = detail.at("key").string();
+            Document::VALIDITY validity = detail.at("value").enumeration(kValidities);
+            record->Add(std::move(key), validity, detail.at("frenchName").string());
+        }
+    }
+    return record;
+}
+
+template<class Asset>
+RecordList readAuthoredRecords(const JsonNode& folder, const FolderKind<Asset>& kind)
+{
+    std::optional<JsonNode> field = folder.find("_documentsMicroInfoDict");
+    if (!field && kind.requiredRecords == 0)
+        return {};
+    JsonNode list = field ? *field : folder.at("_documentsMicroInfoDict");
+    RecordList records;
+    for (const JsonNode& entry : list.elements())
+        records.push_back(readRecord(entry));
+    if (records.size() < kind.requiredRecords)
+        list.fail("expected at least " + std::to_string(kind.requiredRecords) + " records ("
+            + std::string(kind.requiredRecordsReason) + "), got " + std::to_string(records.size()));
+    return records;
+}
+
+template<class Map>
+typename Map::mapped_type lookUp(const Map& map, const JsonNode& node, const std::string& what)
+{
+    std::string name = node.name();
+    auto found = map.find(name);
+    if (found == map.end())
+        node.fail("expected " + what + ", got " + node.text());
+    return found->second;
+}
+
+template<class Asset>
+std::shared_ptr<const Asset> readFolder(const JsonNode& node, const FolderKind<Asset>& kind, const LevelAssets& assets)
+{
+    std::vector<std::string_view> fields = {"assetName", "_personAsset", "_instructionsAsset", "_documentsMicroInfoDict", "_situation"};
+    for (const auto& entry : kind.privateRecords)
+        fields.push_back(entry.first);
+    node.onlyFields(fields);
+
+    auto folder = std::make_shared<Asset>();
+    folder->assetName = node.at("assetName").name();
+    folder->_personAsset = lookUp(assets.persons, node.at("_personAsset"), "the _assetName of a person in persons.json");
+    folder->_instructionsAsset
+        = lookUp(assets.instructions, node.at("_instructionsAsset"), "the assetName of instructions in instructions.json");
+    folder->_documentsMicroInfoDict = readAuthoredRecords(node, kind);
+    folder->_situation = node.at("_situation").enumeration(kind.situations);
+    for (const auto& [name, member] : kind.privateRecords) {
+        std::optional<JsonNode> record = node.find(name);
+        (*folder).*member = record ? readRecord(*record) : std::make_shared<StringValidityPairList>();
+    }
+    return folder;
+}
+
+template<class Asset>
+void readLevel(const JsonNode& list, const FolderKind<Asset>& kind, LevelAssets& assets)
+{
+    std::vector<JsonNode> entries = list.elements();
+    // NOTE: an empty level would score 0 out of 0, which the recap counts as three stars.
+    if (entries.empty())
+        list.fail("expected at least one folder (an empty level would earn three stars for nothing)");
+    for (const JsonNode& entry : entries)
+        (assets.*kind.list).push_back(readFolder(entry, kind, assets));
+}
+
+void readLevels(const std::filesystem::path& assetsDir, LevelAssets& assets)
+{
+    JsonDocument document(assetsDir / "data", "levels.json");
+    JsonNode root = document.root();
+    root.onlyFields({"folders"});
+    std::vector<JsonNode> levels = elementsExactly(root.at("folders"), kLevelCount, "folder lists, one per level");
+    std::apply(
+        [&](const auto&... kind) {
+            std::size_t level = 0;
+            (readLevel(levels[level++], kind, assets), ...);
+        },
+        folderKinds());
+}
+
+float readShare(const JsonNode& node)
+{
+    double share = node.number();
+    if (share < 0 || share > 1)
+        node.fail("expected a share between 0 and 1, got " + node.text());
+    return static_cast<float>(share);
+}
+
+void readRecap(const std::filesystem::path& assetsDir, LevelAssets& assets)
+{
+    JsonDocument document(assetsDir / "data", "recap.json");
+    JsonNode root = document.root();
+    root.onlyFields({"OneStarPourcentage", "TwoStarPourcentage", "ThreeStarPourcentage"});
+    assets.stars.OneStarPourcentage = readShare(root.at("OneStarPourcentage"));
+    assets.stars.TwoStarPourcentage = readShare(root.at("TwoStarPourcentage"));
+    assets.stars.ThreeStarPourcentage = readShare(root.at("ThreeStarPourcentage"));
+    assets.stars.normalise();
+}
+
+}
+
+void StarThresholds::normalise()
+{
+    if (OneStarPourcentage > TwoStarPourcentage)
+        TwoStarPourcentage = OneStarPourcentage;
+    if (TwoStarPourcentage > ThreeStarPourcentage)
+        ThreeStarPourcentage = TwoStarPourcentage;
+}
+
+void LevelAssets::bindSpriteBanks(const BankMaker& makeBank)
+{
+    for (auto& [name, person] : persons)
+        person->_personSprites = makeBank(name, personSprites.at(name));
+}
+
+LoadResult<LevelAssets> loadLevelData(const std::filesystem::path& assetsDir)
+{
+    try {
+        LevelAssets assets;
+        // Persons and instructions first: the folders refer to them by name.
+        readPersons(assetsDir, assets);
+        readAllInstructions(assetsDir, assets);
+        readNotifications(assetsDir, assets);
+        readLevels(assetsDir, assets);
+        readRecap(assetsDir, assets);
+        return assets;
+    } catch (const LoadFailure& failure) {
+        return failure.error();
+    }
+}
+
+LoadResult<LevelAssets> loadLevelData()
+{
+    return loadLevelData(engine::assetDir());
+}
+
+}
