@@ -11,7 +11,8 @@ namespace game {
 // The process-wide holder of the progress record. The first Player created
 // becomes `instance` and survives every scene change; a later one removes
 // itself, and each creation reloads the holder's record from the save file.
-// Every operation but the creation hook works on `instance`.
+// The class-level operations work on `instance`, but for UnlockLevel and
+// UpdatelevelStars, which change the record they are given.
 class Player : public engine::Cloneable<Player> {
 public:
     static inline engine::Ref<Player> instance;

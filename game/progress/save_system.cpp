@@ -6,6 +6,8 @@
 #include "engine/services/log.hpp"
 #include "game/progress/save_format.hpp"
 
+#include <string>
+
 namespace game {
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 std::string twoDigits(int value)
 {
     return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// "player.json.damaged-20261223-054512" for a file found damaged at that moment.
+std::string damagedFileName()
+{
+    const engine::Date date = engine::Date::today();
+    const engine::TimeOfDay time = engine::TimeOfDay::now();
+    return std::string(SaveSystem::kFileName) + ".damaged-" + std::to_string(date.year()) + twoDigits(date.month())
+        + twoDigits(date.day()) + "-" + twoDigits(time.hour) + twoDigits(time.minute) + twoDigits(time.second);
 }
 
 // Never overwrites an earlier damaged file: two in the same second get "-2", "-3"...
@@ -26,7 +37,7 @@ std::string freeName(const engine::DataDir& directory, const std::string& name)
 
 void setAside(const engine::DataDir& directory, const RecordError& error)
 {
-    const std::string aside = freeName(directory, SaveSystem::damagedFileName());
+    const std::string aside = freeName(directory, damagedFileName());
     directory.rename(SaveSystem::kFileName, aside);
     engine::Log::line(std::string("Save file ") + SaveSystem::kFileName + " is damaged (" + error.describe()
         + "); moved aside to " + aside + ".");
@@ -54,14 +65,6 @@ std::optional<PlayerData> SaveSystem::LoadPlayer()
 void SaveSystem::DeleteData()
 {
     engine::DataDir().remove(kFileName);
-}
-
-std::string SaveSystem::damagedFileName()
-{
-    const engine::Date date = engine::Date::today();
-    const engine::TimeOfDay time = engine::TimeOfDay::now();
-    return std::string(kFileName) + ".damaged-" + std::to_string(date.year()) + twoDigits(date.month())
-        + twoDigits(date.day()) + "-" + twoDigits(time.hour) + twoDigits(time.minute) + twoDigits(time.second);
 }
 
 }

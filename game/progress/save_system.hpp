@@ -3,7 +3,6 @@
 #include "game/progress/player_data.hpp"
 
 #include <optional>
-#include <string>
 
 namespace game {
 
@@ -23,9 +22,6 @@ public:
     // there is nothing either, so callers start afresh as on a first start.
     static std::optional<PlayerData> LoadPlayer();
     static void DeleteData();
-
-    // The name a damaged file is moved to at this moment.
-    static std::string damagedFileName();
 };
 
 }

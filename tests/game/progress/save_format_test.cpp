@@ -45,6 +45,8 @@ struct Encoding {
     bool answersAsBinaryArrays = false;
     // caseAnswers arrays before the objects that refer to them.
     bool answersFirst = false;
+    // playerName as a reference to a string record written last.
+    bool nameLast = false;
 };
 
 // Spells a record out record by record, as any conforming encoder may.
@@ -71,6 +73,8 @@ public:
         }
         if (!m_e.answersFirst)
             answerArrays();
+        if (m_e.nameLast && m_record.playerName)
+            m_s.string(m_e.nameId, *m_record.playerName);
         m_s.end();
         return m_s.data();
     }
@@ -92,10 +96,12 @@ private:
             m_s.type(P::Int32).type(P::Int32).type(P::Boolean);
         }
         m_s.i32(m_e.libraryId);
-        if (m_record.playerName)
-            m_s.string(m_e.nameId, *m_record.playerName);
-        else
+        if (!m_record.playerName)
             m_s.null();
+        else if (m_e.nameLast)
+            m_s.reference(m_e.nameId);
+        else
+            m_s.string(m_e.nameId, *m_record.playerName);
         int32(m_record.currentLevel);
         boolean(m_record.retry);
         boolean(m_record.levelEnded);
@@ -273,9 +279,10 @@ TEST(SaveFormat, EveryConformingEncodingLoadsTheSameRecord)
         {.name = "types on every level", .typesOnEveryLevel = true},
         {.name = "untyped classes", .untyped = true},
         {.name = "answers as binary arrays, first", .answersAsBinaryArrays = true, .answersFirst = true},
+        {.name = "name last", .nameLast = true},
         {.name = "all at once", .rootId = 9, .libraryId = 1, .library = "Guichet", .levelsId = 30,
             .firstLevelId = 40, .levelIdStep = 2, .firstAnswersId = 20, .nameId = 5, .levelsInline = true,
-            .typesOnEveryLevel = true, .answersAsBinaryArrays = true, .answersFirst = true},
+            .typesOnEveryLevel = true, .answersAsBinaryArrays = true, .answersFirst = true, .nameLast = true},
     };
     const PlayerData record = namedRecord();
     for (const auto& encoding : encodings) {
