@@ -30,6 +30,14 @@ constexpr SDL_Color kBarColor {0, 0, 0, 255};
 constexpr SDL_Color kCanvasColor {48, 48, 52, 255};
 constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
 
+// SDL falls back to an invisible video driver when there is no display,
+// unless one was asked for by name.
+bool hasDisplay()
+{
+    std::string driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
 SDL_Rect snapped(Rect rect)
 {
     int left = static_cast<int>(std::lround(rect.x));
@@ -111,6 +119,11 @@ bool SdlBackend::setUp(const Options& options)
         return false;
     }
     m_sdlStarted = true;
+    if (!options.offscreen && !hasDisplay()) {
+        Log::line(std::string("SDL: no display to open a window on (video driver ") + SDL_GetCurrentVideoDriver()
+            + "); build/bin/screenshot renders frames offscreen.");
+        return false;
+    }
     if (TTF_Init() != 0) {
         Log::line(std::string("SDL_ttf: cannot start: ") + TTF_GetError());
         return false;
