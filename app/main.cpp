@@ -10,6 +10,7 @@ int main()
     if (!backend)
         return 1;
     engine::App app(*backend);
+    // The demo stands in for scene 0 until the game registers its own scenes here.
     app.registerScene(demo::kDemoScene, demo::buildDemoScene);
     app.start(demo::kDemoScene);
     app.run();
