@@ -99,6 +99,20 @@ TEST_F(PlayerTest, TheHolderSurvivesSceneChangesAndCatchesUpWithTheFile)
     EXPECT_EQ(Player::GetLevelStars(1), 2);
 }
 
+TEST_F(PlayerTest, AfterAResetTheFirstSceneWritesAFreshRecord)
+{
+    start();
+    Player::UpdatelevelStars(3, 1, held());
+    Player::UnlockLevel(2, held());
+    Player::SaveplayerData();
+
+    SaveSystem::DeleteData();
+    loadScene(0);
+
+    EXPECT_EQ(held(), PlayerData(PlayerData::kLevelCount));
+    EXPECT_EQ(SaveSystem::LoadPlayer(), held());
+}
+
 TEST_F(PlayerTest, ADamagedSaveAtStartUpIsKeptAsideAndAFreshRecordSaved)
 {
     const engine::ScopedToday today(engine::Date(2026, 12, 23));

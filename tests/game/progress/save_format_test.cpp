@@ -253,6 +253,24 @@ TEST(SaveFormat, FreshRecordIsTheCanonicalEncodingByteForByte)
     EXPECT_EQ(expected.size(), 17u + 68u + 178u + 64u + 113u + 6u * 20u + 1u);
 }
 
+TEST(SaveFormat, FreshRecordStartsAndEndsWithTheseBytes)
+{
+    const Bytes bytes = SaveFormat::encode(PlayerData(PlayerData::kLevelCount));
+    const Bytes head = {
+        0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // header
+        0x0C, 0x02, 0x00, 0x00, 0x00, 62, 'G', 'u', 'i', 'c', 'h', 'e', 't', ',', // library 2, 62 bytes of name
+    };
+    const Bytes tail = {
+        0x01, 0x0A, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, // level 7: object 10, described by object 4
+        0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // levelIndex 7, StarsCollected 0
+        0x0A, 0x01, 0x00, // caseAnswers null, levelLocked, not notificationsShown
+        0x0B, // message end
+    };
+    ASSERT_GT(bytes.size(), head.size() + tail.size());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
+}
+
 TEST(SaveFormat, PlayedLevelsGetTheirAnswerArraysFromId11InLevelOrder)
 {
     expectSameBytes(SaveFormat::encode(playedRecord()), byHand(playedRecord()));
