@@ -97,6 +97,14 @@ std::vector<JsonNode> JsonNode::elements() const
     return nodes;
 }
 
+std::vector<std::pair<std::string, JsonNode>> JsonNode::members() const
+{
+    std::vector<std::pair<std::string, JsonNode>> members;
+    for (const auto& [key, value] : checkedObject().items())
+        members.emplace_back(key, JsonNode(value, m_file, m_pointer + "/" + escapePointerToken(key)));
+    return members;
+}
+
 void JsonNode::onlyFields(const std::vector<std::string_view>& names) const
 {
     for (const auto& [key, value] : checkedObject().items()) {

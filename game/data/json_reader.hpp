@@ -87,6 +87,8 @@ public:
     std::optional<JsonNode> find(std::string_view key) const;
     // The elements of an array, each with its place.
     std::vector<JsonNode> elements() const;
+    // The members of an object with their names, in name order.
+    std::vector<std::pair<std::string, JsonNode>> members() const;
     // Refuses an object member whose name is not listed (a misspelt field
     // would otherwise be silently left at its default).
     void onlyFields(const std::vector<std::string_view>& names) const;
