@@ -16,24 +16,31 @@ using nrbf::PrimitiveType;
 
 constexpr int kMaxStars = 3;
 
+MemberType int32Type()
+{
+    return MemberType::primitive(PrimitiveType::Int32);
+}
+
+MemberType booleanType()
+{
+    return MemberType::primitive(PrimitiveType::Boolean);
+}
+
 nrbf::ClassLayout playerDataLayout()
 {
     return {"PlayerData", SaveFormat::kLibraryName,
         {"playerName", "currentLevel", "retry", "levelEnded", "levels", "SceneIndex", "notificationsNumber",
             "perfectFinishBadgeShown"},
-        std::vector<MemberType>{MemberType::string(), MemberType::primitive(PrimitiveType::Int32),
-            MemberType::primitive(PrimitiveType::Boolean), MemberType::primitive(PrimitiveType::Boolean),
-            MemberType::userClass("LevelData[]", SaveFormat::kLibraryName), MemberType::primitive(PrimitiveType::Int32),
-            MemberType::primitive(PrimitiveType::Int32), MemberType::primitive(PrimitiveType::Boolean)}};
+        std::vector<MemberType>{MemberType::string(), int32Type(), booleanType(), booleanType(),
+            MemberType::userClass("LevelData[]", SaveFormat::kLibraryName), int32Type(), int32Type(), booleanType()}};
 }
 
 nrbf::ClassLayout levelDataLayout()
 {
     return {"LevelData", SaveFormat::kLibraryName,
         {"levelIndex", "StarsCollected", "caseAnswers", "levelLocked", "notificationsShown"},
-        std::vector<MemberType>{MemberType::primitive(PrimitiveType::Int32), MemberType::primitive(PrimitiveType::Int32),
-            MemberType::primitiveArray(PrimitiveType::Boolean), MemberType::primitive(PrimitiveType::Boolean),
-            MemberType::primitive(PrimitiveType::Boolean)}};
+        std::vector<MemberType>{int32Type(), int32Type(), MemberType::primitiveArray(PrimitiveType::Boolean),
+            booleanType(), booleanType()}};
 }
 
 nrbf::Value addLevel(nrbf::Graph& graph, nrbf::LayoutId layout, const LevelData& level)
@@ -139,6 +146,10 @@ private:
             return nullptr;
         }
         const auto& actual = m_graph.layoutOf(*object);
+        if (!actual.libraryName) {
+            fail(place, "expected a " + expected.name + " of the game's library, found a system class of that name");
+            return nullptr;
+        }
         if (actual.memberNames.size() != expected.memberNames.size()) {
             fail(memberPlace, "class '" + expected.name + "' has " + std::to_string(actual.memberNames.size())
                     + " members, expected " + std::to_string(expected.memberNames.size()));

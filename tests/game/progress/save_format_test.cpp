@@ -364,6 +364,9 @@ TEST(SaveFormat, GraphsThatAreNotOurRecordAreRejectedWithThePlaceAtFault)
         {"root of another class",
             [](nrbf::Graph& g) { relayout(g, partsOf(g).root, [](auto& layout) { layout.name = "Settings"; }); },
             "root", "expected a PlayerData, found an object of class 'Settings'"},
+        {"root of a system class",
+            [](nrbf::Graph& g) { relayout(g, partsOf(g).root, [](auto& layout) { layout.libraryName.reset(); }); },
+            "root", "found a system class of that name"},
         {"root is a string", [](nrbf::Graph& g) { g.setRoot(g.addString("PlayerData")); }, "root",
             "found a string"},
         {"currentLevel of Int64",
@@ -374,7 +377,9 @@ TEST(SaveFormat, GraphsThatAreNotOurRecordAreRejectedWithThePlaceAtFault)
             },
             "PlayerData.currentLevel", "declared as Int64, expected Int32"},
         {"member renamed",
-            [](nrbf::Graph& g) { relayout(g, partsOf(g).root, [](auto& layout) { layout.memberNames[2] = "retries"; }); },
+            [](nrbf::Graph& g) {
+                relayout(g, partsOf(g).root, [](auto& layout) { layout.memberNames[2] = "retries"; });
+            },
             "PlayerData", "has no member 'retry'"},
         {"member missing",
             [](nrbf::Graph& g) {
