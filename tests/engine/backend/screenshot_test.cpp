@@ -378,6 +378,7 @@ TEST_F(Screenshot, APopupLineSitsBelowItsParentsTopLeftCornerAtHalfScale)
             text.lineSpacing = 1.4f;
         });
     });
+    keep("popup_line");
     auto ink = inkIn(frame, {0, 0, kWidth, kHeight});
     ASSERT_TRUE(ink);
     // The line's rect spans x -450..85 and y 410..340 in canvas units.
