@@ -2,14 +2,8 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/dossiers/birth_certificate_docs.hpp"
-#include "game/dossiers/country_entry_docs.hpp"
-#include "game/dossiers/marriage_certificate_docs.hpp"
-#include "game/dossiers/nationality_certificate_docs.hpp"
+#include "game/dossiers/document_sets.hpp"
 #include "game/dossiers/open_or_close.hpp"
-#include "game/dossiers/residence_permit_docs.hpp"
-#include "game/dossiers/school_enrollment_certificate_docs.hpp"
-#include "game/dossiers/work_authorization_docs.hpp"
 
 #include <cassert>
 
@@ -51,18 +45,18 @@ engine::View* documentView(engine::View& root, const std::string& name, std::siz
 
 }
 
-BareDesk::BareDesk()
+BareDesk::BareDesk(bool withChildren)
     : m_personSprites(engine::View::create("PersonSprites"))
     , m_deskDate(engine::View::create("Date"))
 {
     for (const auto& [name, children] : kTemplates)
-        addTemplate(name, children);
+        addTemplate(name, withChildren ? children : 0, withChildren);
     for (std::size_t i = 0; i < 7; ++i)
         m_personSprites->addChild(std::to_string(i))->add<engine::Image>()->sprite = "person/" + std::to_string(i) + ".svg";
     m_deskDate->add<engine::Text>()->text = kDeskDate;
 }
 
-void BareDesk::addTemplate(const std::string& name, std::size_t children)
+void BareDesk::addTemplate(const std::string& name, std::size_t children, bool withChildren)
 {
     auto root = engine::View::create(name);
     if (name == "VISA" || name == "EntryStamp") {
@@ -73,7 +67,7 @@ void BareDesk::addTemplate(const std::string& name, std::size_t children)
     }
     engine::View* closed = documentView(*root, name + "Closed", children);
     engine::View* opened = documentView(*root, name + "Opened", children);
-    if (name == "Forms") {
+    if (name == "Forms" && withChildren) {
         addSlots(*closed->child(1), kFormsBlock);
         addSlots(*opened->child(1), kFormsBlock);
     }
@@ -150,80 +144,8 @@ LevelDocuments* BareDesk::addDocuments(engine::View& folder, int level) const
     engine::View* layers = folder.addChild("Documents");
     layers->addChild("Closed");
     layers->addChild("Opened");
-    auto common = [&](LevelDocuments& docs) {
-        docs._folder = &folder;
-        docs.timeView = m_deskDate.get();
-    };
-    switch (level) {
-    case 1:
-        return folder.add<CountryEntryDocs>([&](CountryEntryDocs& d) {
-            common(d);
-            d._passportTemplate = ref("Passport");
-            d._residencePermitTemplate = ref("ResidencePermit");
-            d._VISATemplate = ref("VISA");
-            d._entryStampTemplate = ref("EntryStamp");
-        });
-    case 2:
-        return folder.add<ResidencePermitDocs>([&](ResidencePermitDocs& d) {
-            common(d);
-            d._formsTemplate = ref("Forms");
-            d._passportCopieTemplate = ref("PassportCopie");
-            d._photosTemplate = ref("Photos");
-            d._leaseAgreementTemplate = ref("LeaseAgreement");
-            d._taxStampTemplate = ref("TaxStamp");
-            d._criminalRecordExtractTemplate = ref("CriminalRecordExtract");
-            d._medicalCertificateTemplate = ref("MedicalCertificate");
-            d._schoolEnrollmentCertificateTemplate = ref("SchoolEnrollmentCertificate");
-            d._workAuthorizationTemplate = ref("WorkAuthorization");
-        });
-    case 3:
-        return folder.add<WorkAuthorizationDocs>([&](WorkAuthorizationDocs& d) {
-            common(d);
-            d._CVTemplate = ref("CV");
-            d._diplomaLegalizedCopieTemplate = ref("DiplomaLegalizedCopie");
-        });
-    case 4:
-        return folder.add<SchoolEnrollmentCertificateDocs>([&](SchoolEnrollmentCertificateDocs& d) {
-            common(d);
-            d._passportCopieTemplate = ref("PassportCopie");
-            d._residencePermitCopieTemplate = ref("ResidencePermitCopie");
-            d._signedHandwrittenRequestTemplate = ref("SignedHandwrittenRequest");
-            d._birthCertificateTemplate = ref("BirthCertificate");
-        });
-    case 5:
-        return folder.add<BirthCertificateDocs>([&](BirthCertificateDocs& d) {
-            common(d);
-            d._residencePermitTemplate = ref("ResidencePermit");
-            d._birthNoriceTemplate = ref("BirthNotice");
-        });
-    case 6:
-        return folder.add<MarriageCertificateDocs>([&](MarriageCertificateDocs& d) {
-            common(d);
-            d._passportCopieTemplate = ref("PassportCopie");
-            d._residencePermitCopieTemplate = ref("ResidencePermitCopie");
-            d._criminalRecordExtractTemplate = ref("CriminalRecordExtract");
-            d._medicalCertificateTemplate = ref("MedicalCertificate");
-            d._birthCertificateTemplate = ref("BirthCertificate");
-            d._marriageCapacityCertificateTemplate = ref("MarriageCapacityCertificate");
-            d._incomeCertificateTemplate = ref("IncomeCertificate");
-            d._conversionCertificateTemplate = ref("ConversionCertificate");
-            d._employmentCertificateTemplate = ref("EmploymentCertificate");
-        });
-    default:
-        return folder.add<NationalityCertificateDocs>([&](NationalityCertificateDocs& d) {
-            common(d);
-            d._criminalRecordExtractTemplate = ref("CriminalRecordExtract");
-            d._medicalCertificateTemplate = ref("MedicalCertificate");
-            d._birthCertificateTemplate = ref("BirthCertificate");
-            d._residenceCertificateTemplate = ref("ResidenceCertificate");
-            d._incomeCertificateTemplate = ref("IncomeCertificate");
-            d._marriageCertificateCopieTemplate = ref("MarriageCertificateCopie");
-            d._arabicLanguageCertificateTemplate = ref("ArabicLanguageCertificate");
-            d._photosTemplate = ref("Photos");
-            d._signedHandWrittenRequestTemplate = ref("SignedHandwrittenRequest");
-            d._diplomaCopieTemplate = ref("DiplomaLegalizedCopie");
-        });
-    }
+    return addDocumentSet(folder, level, [this](const std::string& name) { return ref(name).get(); },
+        m_deskDate.get());
 }
 
 }
