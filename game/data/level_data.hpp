@@ -35,8 +35,6 @@ struct StarThresholds {
 inline constexpr std::size_t kPersonSpriteCount = 7;
 using PersonSpriteNames = std::array<std::string, kPersonSpriteCount>;
 
-template<class Asset>
-using FolderList = std::vector<std::shared_ptr<const Asset>>;
 
 // Everything assets/data/*.json defines, checked and read-only.
 // (The progress record already owns the name LevelData.)

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -97,5 +98,9 @@ struct NationalityCertificateAsset : FolderAsset {
     RecordRef _photosPairList;
     RecordRef _arabicLanguageCertificatePairList;
 };
+
+// A level's folders in presentation order, shared read-only.
+template<typename Asset>
+using FolderList = std::vector<std::shared_ptr<const Asset>>;
 
 }

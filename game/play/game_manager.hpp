@@ -12,9 +12,6 @@
 
 namespace game {
 
-template<typename Asset>
-using FolderList = std::vector<std::shared_ptr<const Asset>>;
-
 // Starts a level: turns its folder definitions into folder views on the
 // desk, the first one showing, each next button leading to the following one.
 class GameManager : public engine::Cloneable<GameManager> {
