@@ -19,7 +19,10 @@ class BareDesk {
 public:
     static constexpr const char* kDeskDate = "15.06.2021";
 
-    BareDesk();
+    // Without children the documents are bare closed and opened views: the
+    // writers find nothing to fill (and log it), which is all a run that only
+    // counts records needs, at a fraction of the cost.
+    explicit BareDesk(bool withChildren = true);
 
     // Adds the folder's document layers (child 1: closed at 0, opened at 1) and
     // the document set of the level's kind, wired to this desk's templates.
@@ -33,7 +36,7 @@ public:
     engine::View& deskDate() const { return *m_deskDate; }
 
 private:
-    void addTemplate(const std::string& name, std::size_t children);
+    void addTemplate(const std::string& name, std::size_t children, bool withChildren);
     engine::Ref<engine::View> ref(const std::string& name) const;
 
     std::map<std::string, std::unique_ptr<engine::View>> m_templates;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/dossiers/dossier_error.hpp"
+#include "game/dossiers/record_seed.hpp"
 
 #include <array>
 
@@ -49,10 +50,11 @@ engine::Date parseField(const FolderAsset& folderAsset, const char* field, const
     }
 }
 
-std::string dayFrom(const FolderAsset& folderAsset, const char* field, const std::string& start, const char* end)
+std::string dayFrom(const FolderAsset& folderAsset, const char* field, const std::string& start, const char* end,
+    engine::Random& generator)
 {
     parseField(folderAsset, field, start);
-    return LevelDocuments::RandomDay(start, end, true);
+    return LevelDocuments::RandomDay(start, end, true, generator);
 }
 
 }
@@ -97,10 +99,13 @@ void CountryEntryDocs::setValidities(const FolderAsset& folderAsset)
 {
     const auto* asset = folderOfKind<CountryEntryFolderAsset>(folderAsset, "CountryEntryFolderAsset");
     const PersonAsset& person = details::personOf(folderAsset);
-    passportExpiryDate = dayFrom(folderAsset, "_personAsset._entryStampDate", person._entryStampDate, "31-12-2027");
-    residencePermitExpiryDate = RandomDay("01-01-2016", "31-12-2027", true);
-    visaFromDate = RandomDay("01-01-2016", "31-12-2017", true);
-    visaToDate = RandomDay("31-12-2017", "31-12-2027", true);
+    // These dates decide the validities, so they take a unique seed like the
+    // set's own generator rather than the tick count every folder shares.
+    engine::Random dates(nextRecordSeed());
+    passportExpiryDate = dayFrom(folderAsset, "_personAsset._entryStampDate", person._entryStampDate, "31-12-2027", dates);
+    residencePermitExpiryDate = RandomDay("01-01-2016", "31-12-2027", true, dates);
+    visaFromDate = RandomDay("01-01-2016", "31-12-2017", true, dates);
+    visaToDate = RandomDay("31-12-2017", "31-12-2027", true, dates);
     resetLayoutLists();
     if (asset)
         buildRecords(asset->_situation);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kGridLeft = -550;
 constexpr int kGridRight = 550;
-constexpr int kGridTop = 870;
 constexpr int kColumnStep = 275;
 constexpr int kRowStep = 370;
 
@@ -256,10 +255,16 @@ std::string LevelDocuments::RandomDay()
 
 std::string LevelDocuments::RandomDay(std::string_view startDate, std::string_view endDate, bool fullDate)
 {
+    engine::Random generator;
+    return RandomDay(startDate, endDate, fullDate, generator);
+}
+
+std::string LevelDocuments::RandomDay(std::string_view startDate, std::string_view endDate, bool fullDate,
+    engine::Random& generator)
+{
     const std::string_view pattern = fullDate ? "dd-MM-yyyy" : "yyyy";
     const engine::Date start = engine::Date::parse(startDate, pattern);
     const engine::Date end = engine::Date::parse(endDate, pattern);
-    engine::Random generator;
     return start.addDays(generator.next(engine::Date::daysBetween(start, end))).format("dd-MM-yyyy");
 }
 

@@ -84,6 +84,9 @@ public:
     // engine::DateError on a text that does not parse, std::invalid_argument
     // on a reversed range.
     static std::string RandomDay(std::string_view startDate, std::string_view endDate, bool fullDate);
+    // The same draw from a given generator, for dates that decide a record.
+    static std::string RandomDay(std::string_view startDate, std::string_view endDate, bool fullDate,
+        engine::Random& generator);
     static std::string RandomName();
     static std::pair<std::string, int> RandomMaleFirstName();
     static std::pair<std::string, int> RandomFemaleFirstName();

@@ -174,10 +174,10 @@ TEST(DetailWriters, EachKindWritesTheListedChildren)
 
 TEST(DetailWriters, OnlyTheResidencePassportCopyLogs)
 {
-    LaidOut permitDesk(2);
-    EXPECT_TRUE(permitDesk.harness.log().contains("PassportCopie Set."));
-    LaidOut schoolDesk(4);
-    EXPECT_FALSE(schoolDesk.harness.log().contains("PassportCopie Set."));
+    for (int level : {2, 4, 6}) {
+        LaidOut desk(level);
+        EXPECT_EQ(desk.harness.log().contains("PassportCopie Set."), level == 2) << level;
+    }
 }
 
 TEST(DetailWriters, TheCurriculumVitaeClearsItsLowerLines)

@@ -48,14 +48,21 @@ TEST(RecordSeeds, AThousandFoldersOfOneMillisecondAreNotAllAlike)
         d.harness.clock().freezeTicks(1000);
         auto asset = d.asset(level);
         std::set<std::string> kinds;
+        std::set<Document::VALIDITY> passports;
         for (int i = 0; i < 1000; ++i) {
             LevelDocuments* docs = d.folder<LevelDocuments>(level);
             docs->setValidities(*asset);
             kinds.insert(signature(*docs));
+            if (level == 1)
+                passports.insert((*docs->_documentsMicroInfoDict[0])["PassportExpiryDate"]);
             engine::destroy(docs->view());
             if (i % 100 == 99)
                 d.harness.step();
         }
         EXPECT_GT(kinds.size(), 1u) << "level " << level;
+        // The level-1 dates that decide validities differ too.
+        if (level == 1) {
+            EXPECT_EQ(passports.size(), 2u);
+        }
     }
 }

@@ -1,0 +1,81 @@
+#include "engine/backend/null/null_backend.hpp"
+#include "engine/core/app.hpp"
+#include "engine/core/tree.hpp"
+#include "engine/services/log.hpp"
+#include "game/dossiers/bare_desk.hpp"
+
+#include "bench/ratio_reporter.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The ratios compare a folder's set-up with copying its bare template;
+// 100 is a loose bound, the real folder template is far larger.
+// A live desk and, for one level, the bare folder template: the folder's
+// layers and its document set, before any set-up.
+struct Desk {
+    engine::NullBackend backend;
+    engine::App app {backend};
+    game::BareDesk bare;
+    std::unique_ptr<engine::View> folderTemplate = engine::View::create("Folder");
+    engine::View* root = nullptr;
+    std::shared_ptr<game::FolderAsset> asset;
+    long copies = 0;
+
+    explicit Desk(int level)
+    {
+        engine::Log::setSink([](std::string_view) { });
+        app.registerScene(0, [](engine::Scene& scene) { scene.addRoot("Desk"); });
+        app.start(0);
+        root = app.findView("Desk");
+        bare.addDocuments(*folderTemplate, level);
+        asset = game::BareDesk::folderAsset(level, bare.testPerson());
+    }
+    ~Desk() { engine::Log::setSink({}); }
+
+    engine::View* copy()
+    {
+        return engine::instantiate(*folderTemplate, root);
+    }
+
+    // Destroys are deferred to the end of a frame: run one now and then.
+    void release(engine::View* folder)
+    {
+        engine::destroy(folder);
+        if (++copies % 256 == 0)
+            app.runFrame();
+    }
+};
+
+void CopyBareFolder(benchmark::State& state)
+{
+    Desk desk(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        desk.release(desk.copy());
+}
+BENCHMARK(CopyBareFolder)->DenseRange(1, 7);
+
+void SetUpFolder(benchmark::State& state)
+{
+    Desk desk(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::View* folder = desk.copy();
+        auto* docs = folder->get<game::LevelDocuments>();
+        state.ResumeTiming();
+        docs->setValidities(*desk.asset);
+        docs->setSituation(*desk.asset);
+        state.PauseTiming();
+        desk.release(folder);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SetUpFolder)->DenseRange(1, 7);
+
+}
+
+BENCHMARK_MAIN_WITH_RATIOS({"SetUpFolder/1", "CopyBareFolder/1", 100.0}, {"SetUpFolder/2", "CopyBareFolder/2", 100.0},
+    {"SetUpFolder/3", "CopyBareFolder/3", 100.0}, {"SetUpFolder/4", "CopyBareFolder/4", 100.0},
+    {"SetUpFolder/5", "CopyBareFolder/5", 100.0}, {"SetUpFolder/6", "CopyBareFolder/6", 100.0},
+    {"SetUpFolder/7", "CopyBareFolder/7", 100.0})
