@@ -138,6 +138,13 @@ void buildFixture(Scene& scene)
     View* bar = place(canvas, "QuarterBar", {200.0f, -600.0f}, {400.0f, 60.0f});
     solid(bar, kBlue)->fillAmount = 0.25f;
 
+    // A solid square turned 45 degrees: a diamond.
+    solid(place(canvas, "Diamond", {0.0f, 800.0f}, {200.0f, 200.0f}), kRed)->view()->setRotation(45.0f);
+    // Turned inside a layer squashed to half height: a skewed, flat diamond.
+    View* squashed = place(canvas, "Squashed", {-300.0f, -830.0f}, {10.0f, 10.0f});
+    squashed->setLocalScale({1.0f, 0.5f});
+    sprite(squashed, "Skewed", {}, {100.0f, 100.0f}, "quadrants")->setRotation(45.0f);
+
     // Tinted pink at half alpha over white.
     View* tinted = sprite(canvas, "Tinted", {300.0f, -800.0f}, {200.0f, 200.0f}, "quadrants");
     tinted->get<Image>()->color = {1.0f, 0.5f, 1.0f, 0.5f};
@@ -205,6 +212,17 @@ TEST_F(Screenshot, LayersPivotsAnchorsAndTransformsLandWhereTheyShould)
         {{94.0f, -600.0f}, kBlue, "quarter bar's first quarter end"},
         {{106.0f, -600.0f}, kWhite, "quarter bar's cut part"},
         {{-6.0f, -600.0f}, kWhite, "left of the quarter bar"},
+        // The diamond reaches 141 units from its centre along the axes only.
+        {{0.0f, 930.0f}, kRed, "diamond's top vertex"},
+        {{90.0f, 800.0f}, kRed, "diamond's right half"},
+        {{86.0f, 886.0f}, kWhite, "outside the diamond, inside the unturned square"},
+        // The skewed diamond is 141 units wide and 71 high; the turn brings the
+        // top-left quadrant to the left.
+        {{-340.0f, -830.0f}, kRed, "skewed left"},
+        {{-300.0f, -812.0f}, kBlue, "skewed top"},
+        {{-300.0f, -848.0f}, kGreen, "skewed bottom"},
+        {{-260.0f, -830.0f}, kBlack, "skewed right"},
+        {{-260.0f, -805.0f}, kWhite, "outside the skewed diamond"},
         // The tint multiplies each channel; alpha blends with the white below.
         {{250.0f, -750.0f}, {1.0f, 0.5f, 0.5f, 1}, "tinted red"},
         {{350.0f, -750.0f}, {0.5f, 0.5f, 1.0f, 1}, "tinted blue"},
