@@ -1,5 +1,3 @@
-#include "game/play/case_answer.hpp"
-
 #include "engine/services/log.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
@@ -19,7 +17,7 @@ void setAt(std::vector<bool>& answers, int index, bool answer)
 
 }
 
-void SetCaseAnswer(bool answer)
+void Player::SetCaseAnswer(bool answer)
 {
     const int index = GameManager::currentCase;
     if (PlayerData* record = holderRecord(); record && record->hasLevel(record->currentLevel)) {

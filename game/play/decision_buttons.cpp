@@ -4,7 +4,7 @@
 #include "game/dossiers/level_documents.hpp"
 #include "game/play/folder.hpp"
 #include "game/popups/inconsistencies_popup.hpp"
-#include "game/play/case_answer.hpp"
+#include "game/progress/player.hpp"
 #include "game/sound/audio_manager.hpp"
 
 namespace game {
@@ -74,7 +74,7 @@ bool DecisionButton::folderDocsAreValid() const
 void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine)
 {
     if (right) {
-        SetCaseAnswer(true);
+        Player::SetCaseAnswer(true);
         engine::Log::line(rightLine);
         AudioManager::PlaySoundNamed("In");
         return;
@@ -86,7 +86,7 @@ void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* ri
         debugMessage = report->_debugMessage;
     }
     setActive(_inconsistenciesPopup, true);
-    SetCaseAnswer(false);
+    Player::SetCaseAnswer(false);
     engine::Log::line(wrongLine);
     engine::Log::line(debugMessage);
     AudioManager::PlaySoundNamed("OpenDocument");

@@ -30,6 +30,10 @@ public:
     static void UnlockLevel(int Levelindex, PlayerData& player);
     static void UpdatelevelStars(int starsCollected, int levelIndex, PlayerData& player);
     static int GetLevelStars(int levelIndex);
+    // Records one decision at the current case in the level's answers and in
+    // the progress bar's copy, then moves on; nothing is saved. Defined with
+    // the decision flow, which owns the case counter.
+    static void SetCaseAnswer(bool answer);
 
 protected:
     void onCreated() override;

@@ -63,7 +63,8 @@ void ProgressionBar::Calculateprogress()
         return;
     // An empty level has nothing to show rather than a bar filled with 0 / 0.
     std::size_t cases = controller->caseAnswers.size();
-    image->fillAmount = cases == 0 ? 0.0f : static_cast<float>(CalculatingNumberOfCasesSolved()) / static_cast<float>(cases);
+    image->fillAmount =
+        cases == 0 ? 0.0f : static_cast<float>(CalculatingNumberOfCasesSolved()) / static_cast<float>(cases);
 }
 
 void ProgressionBar::remapRefs(engine::Remap& remap)
