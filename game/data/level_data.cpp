@@ -219,16 +219,18 @@ std::vector<std::string> readStrings(const JsonNode& node)
     return strings;
 }
 
-std::shared_ptr<const InstructionsAsset> readInstructions(const JsonNode& node)
+// Instructions and notifications share one shape: a name, three texts and a list.
+template<class Asset>
+std::shared_ptr<const Asset> readTexts(const JsonNode& node, std::string_view listField, std::vector<std::string> Asset::*list)
 {
-    node.onlyFields({"assetName", "_title", "_startMessage", "_endMessage", "_instructionsList"});
-    auto instructions = std::make_shared<InstructionsAsset>();
-    instructions->assetName = node.at("assetName").name();
-    instructions->_title = node.at("_title").string();
-    instructions->_startMessage = node.at("_startMessage").string();
-    instructions->_endMessage = node.at("_endMessage").string();
-    instructions->_instructionsList = readStrings(node.at("_instructionsList"));
-    return instructions;
+    node.onlyFields({"assetName", "_title", "_startMessage", "_endMessage", listField});
+    auto asset = std::make_shared<Asset>();
+    asset->assetName = node.at("assetName").name();
+    asset->_title = node.at("_title").string();
+    asset->_startMessage = node.at("_startMessage").string();
+    asset->_endMessage = node.at("_endMessage").string();
+    (*asset).*list = readStrings(node.at(listField));
+    return asset;
 }
 
 void readAllInstructions(const std::filesystem::path& assetsDir, LevelAssets& assets)
@@ -237,7 +239,7 @@ void readAllInstructions(const std::filesystem::path& assetsDir, LevelAssets& as
     JsonNode root = document.root();
     root.onlyFields({"instructions"});
     for (const JsonNode& entry : root.at("instructions").elements()) {
-        auto instructions = readInstructions(entry);
+        auto instructions = readTexts(entry, "_instructionsList", &InstructionsAsset::_instructionsList);
         if (!assets.instructions.emplace(instructions->assetName, instructions).second)
             entry.at("assetName").fail("expected a name that no other instructions have, got " + entry.at("assetName").text());
     }
@@ -247,14 +249,7 @@ std::shared_ptr<const NotificationAsset> readNotification(const JsonNode& node)
 {
     if (node.isNull())
         return nullptr;
-    node.onlyFields({"assetName", "_title", "_startMessage", "_endMessage", "_notificationList"});
-    auto notification = std::make_shared<NotificationAsset>();
-    notification->assetName = node.at("assetName").name();
-    notification->_title = node.at("_title").string();
-    notification->_startMessage = node.at("_startMessage").string();
-    notification->_endMessage = node.at("_endMessage").string();
-    notification->_notificationList = readStrings(node.at("_notificationList"));
-    return notification;
+    return readTexts(node, "_notificationList", &NotificationAsset::_notificationList);
 }
 
 void readNotifications(const std::filesystem::path& assetsDir, LevelAssets& assets)
