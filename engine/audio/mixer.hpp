@@ -18,7 +18,6 @@ public:
 
     Mixer(int sampleRate, int channels);
 
-    int sampleRate() const { return m_sampleRate; }
     int channels() const { return m_channels; }
 
     void play(Voice voice, std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop);
