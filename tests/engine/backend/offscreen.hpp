@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine::testing {
 
 // An asset folder for one test: its own sprites/ and sounds/, a copy of the
@@ -25,7 +27,8 @@ class TempAssets {
 public:
     TempAssets()
     {
-        auto name = "guichet-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+        // Builds side by side may run the same test at once: the process id keeps them apart.
+        auto name = "guichet-assets-" + std::to_string(::getpid()) + "-"
             + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(m_dir);
