@@ -3,7 +3,6 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
-#include "game/dossiers/work_authorization_docs.hpp"
 
 namespace game {
 
@@ -34,7 +33,7 @@ void BirthCertificateDocs::onCreated()
 void BirthCertificateDocs::setValidities(const FolderAsset&)
 {
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(random, *this)));
+    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(random)));
 }
 
 void BirthCertificateDocs::setSituation(const FolderAsset& folderAsset)

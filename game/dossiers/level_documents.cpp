@@ -224,6 +224,16 @@ std::vector<Document::EXISTANCE> LevelDocuments::drawExistences(std::size_t coun
     return drawEach(count);
 }
 
+std::vector<Document::EXISTANCE> LevelDocuments::drawOneMayMiss(engine::Random& first)
+{
+    if (first.next(0, 100) <= 30)
+        return {Document::EXISTANCE::EXISTS, Document::EXISTANCE::EXISTS};
+    const Document::EXISTANCE one = GetRandomDocumentExistence();
+    if (one == Document::EXISTANCE::DOES_NOT_EXIST)
+        return {one, Document::EXISTANCE::EXISTS};
+    return {one, GetRandomDocumentExistence()};
+}
+
 void LevelDocuments::shuffleTemplateOrder()
 {
     for (std::size_t i = 0; i < _documentsTemplateList.size(); ++i)

@@ -109,6 +109,10 @@ protected:
     std::vector<Document::EXISTANCE> drawEach(std::size_t count);
     // All present after a complete first draw, else drawn one by one.
     std::vector<Document::EXISTANCE> drawExistences(std::size_t count);
+    // Two documents of which at most one is missing: after a complete first
+    // draw (from `first`) both are present; otherwise the first document is
+    // drawn and, when it is there, the second one too.
+    std::vector<Document::EXISTANCE> drawOneMayMiss(engine::Random& first);
     // Fills `intList` with 0 to n - 1 for the template list and shuffles it.
     void shuffleTemplateOrder();
     // The existence of record `index`; NOT_APPLICABLE (with a log line) when there is none.

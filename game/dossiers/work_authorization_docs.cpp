@@ -16,17 +16,6 @@ const DocumentNames kDocuments {
 
 }
 
-std::vector<Document::EXISTANCE> drawOneMayMiss(engine::Random& first, LevelDocuments& documents)
-{
-    using Existance = Document::EXISTANCE;
-    if (first.next(0, 100) <= 30)
-        return {Existance::EXISTS, Existance::EXISTS};
-    const Existance one = documents.GetRandomDocumentExistence();
-    if (one == Existance::DOES_NOT_EXIST)
-        return {one, Existance::EXISTS};
-    return {one, documents.GetRandomDocumentExistence()};
-}
-
 void WorkAuthorizationDocs::remapRefs(engine::Remap& remap)
 {
     LevelDocuments::remapRefs(remap);
@@ -47,7 +36,7 @@ void WorkAuthorizationDocs::setValidities(const FolderAsset&)
     // Its own generator decides the first draw; seeded uniquely like `random`.
     engine::Random firstDraw(nextRecordSeed());
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(firstDraw, *this)));
+    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(firstDraw)));
 }
 
 void WorkAuthorizationDocs::setSituation(const FolderAsset& folderAsset)

@@ -25,9 +25,4 @@ protected:
     void onCreated() override;
 };
 
-// The two kinds with two documents of which at most one is missing: after a
-// complete first draw (from `first`) both are present; otherwise the first
-// document is drawn and, when it is there, the second one too.
-std::vector<Document::EXISTANCE> drawOneMayMiss(engine::Random& first, LevelDocuments& documents);
-
 }
