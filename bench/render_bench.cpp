@@ -25,8 +25,8 @@ constexpr std::array<const char*, 4> kSpriteFiles {"demo/stamp", "demo/folder", 
 // Each sprite file drawn at 0.4 of its own size: stamp, folder, card, button.
 constexpr std::array<Vec2, 4> kSpriteSizes {Vec2 {80, 80}, Vec2 {112, 80}, Vec2 {80, 104}, Vec2 {160, 44}};
 constexpr Vec2 kTextSize {300.0f, 50.0f};
-// What a text of the scene rasterises to, near enough: "Dossier n° 123" at 32 pixels.
-constexpr Vec2 kTextBlock {210.0f, 37.0f};
+// What a text of the scene rasterises to: "Dossier n° 150" in the built-in font at 32 pixels.
+constexpr Vec2 kTextBlock {212.0f, 36.0f};
 
 Vec2 spritePosition(int i)
 {
