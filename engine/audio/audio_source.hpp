@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_device.hpp"
 #include "engine/core/component.hpp"
 
 #include <string>
@@ -15,6 +16,8 @@ public:
 
     std::string clip;
     bool loop = false;
+    // Starts playing each time the view becomes active (the music player does).
+    bool playOnAwake = false;
 
     float volume() const { return m_volume; }
     void setVolume(float volume);
@@ -24,6 +27,11 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
+    // This source's channel on the audio device.
+    AudioDevice::Voice voice() const;
+
+protected:
+    void onEnabled() override;
 
 private:
     float m_volume = 1.0f;
