@@ -107,21 +107,28 @@ public:
         ++it->second[value];
     }
 
-    Json shares(const std::vector<const char*>& values, long folders) const
+    // A folder without the key counts as NOT_APPLICABLE, as a look-up of it would read.
+    Json shares(const std::vector<const char*>& counted, long folders) const
     {
         Json out = Json::object();
         for (const auto& [key, counts] : m_keys) {
             Json entry = Json::object();
-            for (const char* value : values) {
+            long seen = 0;
+            for (const char* value : counted) {
                 auto found = counts.find(value);
-                entry[value] = static_cast<double>(found == counts.end() ? 0 : found->second) / static_cast<double>(folders);
+                long count = found == counts.end() ? 0 : found->second;
+                seen += count;
+                entry[value] = share(count, folders);
             }
+            entry["NOT_APPLICABLE"] = share(folders - seen, folders);
             out[key] = entry;
         }
         return out;
     }
 
 private:
+    static double share(long count, long folders) { return static_cast<double>(count) / static_cast<double>(folders); }
+
     std::vector<std::pair<std::string, std::map<std::string, long>>> m_keys;
 };
 
@@ -180,8 +187,8 @@ Json run(const Options& options)
     out["level"] = options.level;
     out["folders"] = options.folders;
     out["mustAccept"] = static_cast<double>(accepted) / static_cast<double>(options.folders);
-    out["documents"] = documents.shares({"EXISTS", "DOES_NOT_EXIST", "NOT_APPLICABLE"}, options.folders);
-    out["details"] = details.shares({"VALID", "INVALID", "NOT_APPLICABLE"}, options.folders);
+    out["documents"] = documents.shares({"EXISTS", "DOES_NOT_EXIST"}, options.folders);
+    out["details"] = details.shares({"VALID", "INVALID"}, options.folders);
     return out;
 }
 
