@@ -200,6 +200,21 @@ TEST(DossierKinds, ResidencePermitTakesRecordsSevenAndEightFromTheAssetWhenDrawn
     }
 }
 
+TEST(DossierKinds, AResidenceAssetWithoutRecordsSevenAndEightReadsThemAsNotApplicable)
+{
+    DeskFixture d;
+    auto asset = d.asset(2);
+    asset->_documentsMicroInfoDict.resize(7);
+    LevelDocuments* docs = d.folder<LevelDocuments>(2);
+    force(2, *docs, {kDrawn, kPresent, kPresent, kPresent, kPresent, kPresent, kPresent, kPresent});
+    docs->setValidities(*asset);
+    std::vector<Document::EXISTANCE> expected(7, kIn);
+    expected.insert(expected.end(), {kNA, kNA});
+    EXPECT_EQ(existences(*docs), expected);
+    EXPECT_TRUE(d.harness.log().contains(
+        "Folder asset 'Level2Folder' has no record 8 in _documentsMicroInfoDict; taken as NOT_APPLICABLE."));
+}
+
 TEST(DossierKinds, MarriageSpellsTheResidenceCopyByBranch)
 {
     const std::pair<std::vector<std::pair<int, int>>, const char*> cases[] {
