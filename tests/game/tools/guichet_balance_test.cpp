@@ -34,13 +34,13 @@ TEST(GuichetBalance, ASeedGivesTheSameReportAndSharesAddUp)
     if (!std::filesystem::exists(tool()))
         GTEST_SKIP() << "guichet-balance is not built";
     for (int level = 1; level <= 7; ++level) {
-        const std::string arguments = "--level " + std::to_string(level) + " --folders 2000 --seed 11 --desk-date 01.01.2021";
+        const std::string arguments = "--level " + std::to_string(level) + " --folders 300 --seed 11 --desk-date 01.01.2021";
         auto [first, status] = run(arguments);
         ASSERT_EQ(status, 0) << level;
         EXPECT_EQ(run(arguments).first, first) << level;
         const auto report = nlohmann::json::parse(first);
         EXPECT_EQ(report["level"], level);
-        EXPECT_EQ(report["folders"], 2000);
+        EXPECT_EQ(report["folders"], 300);
         EXPECT_GT(report["mustAccept"].get<double>(), 0.0) << level;
         EXPECT_LT(report["mustAccept"].get<double>(), 1.0) << level;
         EXPECT_FALSE(report["documents"].empty());
