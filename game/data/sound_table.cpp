@@ -11,11 +11,12 @@ namespace {
 
 constexpr double kMaxPitch = 3.0;
 
+// A clip is named like a sprite: its path in the sounds folder, without ".wav".
 std::string clipFile(const JsonNode& node, const std::filesystem::path& assetsDir)
 {
     std::string clip = node.name();
-    if (!std::filesystem::is_regular_file(assetsDir / clip))
-        node.fail("expected a clip file under the assets folder, found none at " + clip);
+    if (!std::filesystem::is_regular_file(assetsDir / "sounds" / (clip + ".wav")))
+        node.fail("expected a clip in the assets' sounds folder, found no sounds/" + clip + ".wav");
     return clip;
 }
 

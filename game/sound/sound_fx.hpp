@@ -7,7 +7,7 @@ namespace game {
 // One named sound of the level data: an effect or a music clip.
 struct SoundFx {
     std::string AudioName;
-    // A resource name relative to the assets folder, e.g. "sounds/in.wav".
+    // A clip in the assets' sounds folder, without ".wav", e.g. "in".
     std::string clip;
     float volume = 1.0f;
     // Applied to effects only, never to music.

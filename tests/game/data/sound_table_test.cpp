@@ -31,13 +31,13 @@ private:
     std::filesystem::path m_dir;
 };
 
-std::string entry(const std::string& name, const std::string& rest = R"("clip": "sounds/a.wav", "volume": 0.5, "Pitch": 1.0)")
+std::string entry(const std::string& name, const std::string& rest = R"("clip": "a", "volume": 0.5, "Pitch": 1.0)")
 {
     return R"({"AudioName": ")" + name + R"(", )" + rest + "}";
 }
 
 // A table with every game name; `extra` goes first in the list, `music` replaces the music object.
-std::string table(const std::string& extra = "", const std::string& music = R"({"clip": "sounds/loop.wav", "volume": 0.4})")
+std::string table(const std::string& extra = "", const std::string& music = R"({"clip": "loop", "volume": 0.4})")
 {
     std::string sounds = extra;
     for (std::string_view name : kGameSoundNames)
@@ -50,17 +50,17 @@ std::string table(const std::string& extra = "", const std::string& music = R"({
 TEST(SoundTable, ReadsEntriesInOrderAndTheMusic)
 {
     SoundAssets assets;
-    assets.write(table(entry("In", R"("clip": "sounds/loop.wav", "volume": 1, "Pitch": 0.5)")));
+    assets.write(table(entry("In", R"("clip": "loop", "volume": 1, "Pitch": 0.5)")));
     auto loaded = loadSoundTable(assets.dir());
     ASSERT_TRUE(loaded) << loaded.error().message();
     const SoundTable& t = loaded.value();
     ASSERT_EQ(t.Sounds.size(), kGameSoundNames.size() + 1);
     EXPECT_EQ(t.Sounds[0].AudioName, "In");
-    EXPECT_EQ(t.Sounds[0].clip, "sounds/loop.wav");
+    EXPECT_EQ(t.Sounds[0].clip, "loop");
     EXPECT_FLOAT_EQ(t.Sounds[0].volume, 1.0f);
     EXPECT_FLOAT_EQ(t.Sounds[0].Pitch, 0.5f);
     EXPECT_EQ(t.Sounds[1].AudioName, "In");
-    EXPECT_EQ(t.musicClip, "sounds/loop.wav");
+    EXPECT_EQ(t.musicClip, "loop");
     EXPECT_FLOAT_EQ(t.musicVolume, 0.4f);
 }
 
@@ -74,15 +74,15 @@ TEST(SoundTable, ErrorsNameTheFileThePlaceAndWhatWasExpected)
     const std::vector<Case> cases {
         {"{", "", "JSON"},
         {"[]", "", "object"},
-        {table(entry("", R"("clip": "sounds/a.wav", "volume": 0.5, "Pitch": 1)")), "/sounds/0/AudioName", "non-empty"},
-        {table(entry("X", R"("clip": "sounds/none.wav", "volume": 0.5, "Pitch": 1)")), "/sounds/0/clip", "sounds/none.wav"},
-        {table(entry("X", R"("clip": "sounds/a.wav", "volume": 1.5, "Pitch": 1)")), "/sounds/0/volume", "from 0"},
-        {table(entry("X", R"("clip": "sounds/a.wav", "volume": "loud", "Pitch": 1)")), "/sounds/0/volume", "a number"},
-        {table(entry("X", R"("clip": "sounds/a.wav", "volume": 0.5, "Pitch": 0)")), "/sounds/0/Pitch", "excluded"},
-        {table(entry("X", R"("clip": "sounds/a.wav", "volume": 0.5)")), "/sounds/0", "Pitch"},
-        {table(entry("X", R"("clip": "sounds/a.wav", "volume": 0.5, "Pitch": 1, "pitch": 1)")), "/sounds/0/pitch", "unexpected"},
-        {table("", R"({"clip": "sounds/loop.wav"})"), "/music", "volume"},
-        {R"({"music": {"clip": "sounds/loop.wav", "volume": 0.4}, "sounds": [)" + entry("In") + "]}", "/sounds", "Out"},
+        {table(entry("", R"("clip": "a", "volume": 0.5, "Pitch": 1)")), "/sounds/0/AudioName", "non-empty"},
+        {table(entry("X", R"("clip": "none", "volume": 0.5, "Pitch": 1)")), "/sounds/0/clip", "none"},
+        {table(entry("X", R"("clip": "a", "volume": 1.5, "Pitch": 1)")), "/sounds/0/volume", "from 0"},
+        {table(entry("X", R"("clip": "a", "volume": "loud", "Pitch": 1)")), "/sounds/0/volume", "a number"},
+        {table(entry("X", R"("clip": "a", "volume": 0.5, "Pitch": 0)")), "/sounds/0/Pitch", "excluded"},
+        {table(entry("X", R"("clip": "a", "volume": 0.5)")), "/sounds/0", "Pitch"},
+        {table(entry("X", R"("clip": "a", "volume": 0.5, "Pitch": 1, "pitch": 1)")), "/sounds/0/pitch", "unexpected"},
+        {table("", R"({"clip": "loop"})"), "/music", "volume"},
+        {R"({"music": {"clip": "loop", "volume": 0.4}, "sounds": [)" + entry("In") + "]}", "/sounds", "Out"},
     };
     for (const Case& c : cases) {
         SoundAssets assets;

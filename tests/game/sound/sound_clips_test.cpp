@@ -61,7 +61,7 @@ TEST(SoundClips, EveryClipOfTheTableIsShortMonoAudibleAndBelowFullScale)
     for (const SoundFx& sound : table.value().Sounds)
         clips.insert(sound.clip);
     for (const std::string& clip : clips) {
-        const Wav wav = readWav(engine::assetDir() / clip);
+        const Wav wav = readWav(engine::assetDir() / "sounds" / (clip + ".wav"));
         EXPECT_EQ(wav.format, 1) << clip;
         EXPECT_EQ(wav.channels, 1) << clip;
         EXPECT_EQ(wav.rate, 22050u) << clip;
