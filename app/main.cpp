@@ -1,18 +1,25 @@
-#include "app/demo_scene.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/services/asset_dir.hpp"
 #include "engine/services/log.hpp"
+#include "game/scenes/scenes.hpp"
+
+#include <cstdio>
 
 int main()
 {
     engine::Log::line("Guichet starting.");
+    auto content = game::loadGameContent(engine::assetDir());
+    if (!content) {
+        std::fprintf(stderr, "guichet: %s\n", content.error().message().c_str());
+        return 1;
+    }
     auto backend = engine::SdlBackend::open({});
     if (!backend)
         return 1;
     engine::App app(*backend);
-    // The demo stands in for scene 0 until the game registers its own scenes here.
-    app.registerScene(demo::kDemoScene, demo::buildDemoScene);
-    app.start(demo::kDemoScene);
+    game::registerScenes(app, std::move(content).value());
+    app.start(game::kFirstScene);
     app.run();
     return 0;
 }

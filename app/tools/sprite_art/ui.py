@@ -92,15 +92,16 @@ def next_button():
 def popup_panel():
     W, H = 960, 1500
     defs = [linear("pp", 0, 0, 0, 1, [(0, "#fffdf7"), (1, "#f4eee0")]),
-            linear("ph", 0, 0, 1, 0, [(0, "#2f5d8a"), (1, "#3f7fa8")])]
+            linear("ph", 0, 0, 1, 0, [(0, "#dfe8f1"), (1, "#eef3f8")])]
     b = [rect(14, 24, 932, 1466, "#000000", rx=28, opacity=0.25),
          rect(10, 10, 932, 1466, "url(#pp)", rx=28, stroke="#d8ccb0", stroke_width=3),
          path("M10 38Q10 10 38 10H914Q942 10 942 38V230H10Z", fill="url(#ph)"),
          rect(10, 226, 932, 8, "#d8b25a")]
-    b += emblem(96, 120, 52, "#ffffff", inner="#2f5d8a")
+    # A light header: the popup titles are written in dark grey.
+    b += emblem(96, 120, 52, "#2f5d8a", inner="#dfe8f1")
     b += [rect(60, 1330, 832, 3, "#c8bca0"), rect(60, 1318, 832, 2, "#c8bca0", opacity=0.5)]
     # a faint ring where the close button sits, so the header reads balanced without it
-    b.append(circle(878, 120, 56, "#ffffff", opacity=0.12))
+    b.append(circle(878, 120, 56, "#2f5d8a", opacity=0.08))
     layout = {"title": [180, 60, 630, 130], "body": [70, 290, 820, 1010], "footer": [60, 1350, 832, 110],
               "close": [830, 72, 96, 96], "prevPage": [80, 1355, 100, 100], "pageNumber": [200, 1355, 552, 100],
               "nextPage": [772, 1355, 100, 100]}

@@ -1,0 +1,100 @@
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/core/app.hpp"
+#include "engine/core/tree.hpp"
+#include "engine/core/view.hpp"
+#include "engine/services/asset_dir.hpp"
+#include "engine/services/clock.hpp"
+#include "engine/services/log.hpp"
+#include "game/scenes/scenes.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Plays the game offscreen on a steady clock and writes screenshots:
+//   game-shot [--size W H] OP...
+// with OP one of: step N (frames), advance SECONDS, tap NAME (the first
+// active view of that name), shot FILE.png
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+int usage(const char* self)
+{
+    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | shot FILE.png)...\n", self);
+    return 2;
+}
+
+engine::Vec2 centreOf(const engine::View& view)
+{
+    engine::Rect rect = view.localRect();
+    return view.localToWorld().apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::SdlBackend::Options options;
+    options.offscreen = true;
+    options.sound = false;
+    options.width = 540;
+    options.height = 960;
+    std::size_t at = 0;
+    if (args.size() >= 3 && args[0] == "--size") {
+        options.width = std::atoi(args[1].c_str());
+        options.height = std::atoi(args[2].c_str());
+        at = 3;
+    }
+    if (at >= args.size())
+        return usage(argv[0]);
+
+    auto content = game::loadGameContent(engine::assetDir());
+    if (!content) {
+        std::fprintf(stderr, "game-shot: %s\n", content.error().message().c_str());
+        return 1;
+    }
+    engine::ManualClock clock;
+    engine::ScopedClock scopedClock(clock);
+    auto backend = engine::SdlBackend::open(options);
+    if (!backend)
+        return 1;
+    engine::App app(*backend);
+    game::registerScenes(app, std::move(content).value());
+    app.start(game::kFirstScene);
+
+    auto frame = [&] {
+        clock.advance(kFrame);
+        app.runFrame();
+    };
+    for (; at + 1 < args.size() + 1 && at < args.size(); at += 2) {
+        if (at + 1 >= args.size())
+            return usage(argv[0]);
+        const std::string& op = args[at];
+        const std::string& value = args[at + 1];
+        if (op == "step") {
+            for (int i = std::atoi(value.c_str()); i > 0; --i)
+                frame();
+        } else if (op == "advance") {
+            for (double left = std::atof(value.c_str()); left > 0; left -= kFrame)
+                frame();
+        } else if (op == "tap") {
+            engine::View* view = engine::findView(value);
+            if (!view) {
+                std::fprintf(stderr, "game-shot: no active view named %s\n", value.c_str());
+                return 1;
+            }
+            app.tap(centreOf(*view));
+            frame();
+        } else if (op == "shot") {
+            frame();
+            if (!backend->savePng(value))
+                return 1;
+        } else {
+            return usage(argv[0]);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/scene.hpp"
+#include "engine/core/view.hpp"
+#include "game/scenes/sprite_layout.hpp"
+
+#include <map>
+#include <string>
+
+namespace game {
+
+// Builds the document templates of the seven procedures as inert trees of
+// the scene. A template holds its closed view at child 0 and its opened
+// view at child 1 (the visa page and the entry stamp are single views laid
+// inside the opened passport). NOTE: the children of each view are
+// numbered in the order the detail writers fill them; labels follow them.
+class DocumentKit {
+public:
+    DocumentKit(engine::Scene& scene, const SpriteLayouts& art);
+
+    // The template named `name` ("Passport", "VISA", "Forms", ...).
+    engine::View* get(const std::string& name) const;
+
+private:
+    void addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& art);
+    void addPaperDocuments(engine::Scene& scene);
+
+    std::map<std::string, engine::View*> m_templates;
+};
+
+}

@@ -1,0 +1,225 @@
+#include "game/scenes/folder_template.hpp"
+
+#include "engine/core/app.hpp"
+#include "engine/ui/image.hpp"
+#include "game/dossiers/document_sets.hpp"
+#include "game/play/buttons.hpp"
+#include "game/play/decision_buttons.hpp"
+#include "game/play/folder.hpp"
+#include "game/play/full_folder.hpp"
+#include "game/play/next_button.hpp"
+#include "game/play/startup.hpp"
+#include "game/popups/inconsistencies_popup.hpp"
+#include "game/popups/instructions_popup.hpp"
+#include "game/popups/manual_button.hpp"
+#include "game/popups/next_inconsistencies_page_button.hpp"
+#include "game/popups/next_instructions_page_button.hpp"
+#include "game/scenes/view_building.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevels = 7;
+// The popup's own units: its texts are laid out for a panel of this size,
+// shown larger.
+constexpr engine::Vec2 kPopupPanel {640, 1000};
+constexpr float kPopupScale = 1.5f;
+
+struct FolderParts {
+    engine::View* root = nullptr;
+    engine::View* personArt = nullptr;
+    engine::View* desk = nullptr;
+    engine::View* documents = nullptr;
+    engine::View* afterDecision = nullptr;
+    engine::View* accepted = nullptr;
+    engine::View* rejected = nullptr;
+    engine::View* buttons = nullptr;
+    engine::View* closedFolder = nullptr;
+    engine::View* decisionButtons = nullptr;
+    engine::View* accept = nullptr;
+    engine::View* reject = nullptr;
+    engine::View* next = nullptr;
+    engine::View* manual = nullptr;
+    engine::View* report = nullptr;
+    engine::View* reportNextPage = nullptr;
+    engine::View* instructions = nullptr;
+    engine::View* instructionsNextPage = nullptr;
+};
+
+// The applicant seen over the counter; the portrait layers are laid out per
+// applicant by the folder set-up, and the desk hides the portrait's bottom.
+void buildCounter(FolderParts& parts)
+{
+    engine::View* counter = parts.root->addChild("Counter");
+    build::stretch(counter);
+    parts.personArt = counter->addChild("PersonArt");
+    parts.personArt->setSize({1080, 2866});
+    parts.personArt->setLocalPosition({0, 183});
+    parts.personArt->setLocalScale({0.67f, 0.67f});
+    for (const char* expression : {"Neutral", "Happy", "Sad"})
+        build::image(parts.personArt, expression, "", {650, 785});
+    parts.personArt->addChild("Booth");
+    parts.desk = build::image(counter, "Desk", "", {1080, 1100}, {0, -410});
+}
+
+void buildDocumentLayers(FolderParts& parts)
+{
+    parts.documents = parts.root->addChild("Documents");
+    build::stretch(parts.documents);
+    engine::View* closed = parts.documents->addChild("Closed");
+    build::stretch(closed);
+    // Five columns of 275 units must fit the canvas, rows start on the desk.
+    closed->setLocalScale({0.8f, 0.8f});
+    closed->setLocalPosition({0, -150});
+    closed->add<ClosedDocs>();
+    engine::View* opened = parts.documents->addChild("Opened");
+    build::stretch(opened);
+    opened->add<OpenedDocs>();
+}
+
+void buildMarkings(FolderParts& parts)
+{
+    parts.afterDecision = parts.root->addChild("AfterDecision");
+    build::stretch(parts.afterDecision);
+    parts.afterDecision->add<AfterDecision>();
+    parts.accepted = build::image(parts.afterDecision, "Accepted", "ui/marking_accepted", {500, 260}, {0, -420});
+    parts.accepted->setRotation(8);
+    parts.rejected = build::image(parts.afterDecision, "Rejected", "ui/marking_rejected", {500, 260}, {0, -420});
+    parts.rejected->setRotation(-8);
+}
+
+void buildButtons(FolderParts& parts)
+{
+    parts.buttons = parts.root->addChild("Buttons");
+    build::stretch(parts.buttons);
+    parts.buttons->add<Buttons>();
+    parts.closedFolder = build::image(parts.buttons, "ClosedFolder", "documents/folder_closed", {700, 900}, {0, -500});
+    parts.closedFolder->setLocalScale({0.75f, 0.75f});
+
+    parts.decisionButtons = parts.buttons->addChild("DecisionButtons");
+    build::stretch(parts.decisionButtons);
+    parts.decisionButtons->add<DecisionButtons>();
+    parts.accept = build::image(parts.decisionButtons, "Accept", "ui/button_accept", {300, 300}, {-360, -800});
+    parts.accept->setLocalScale({0.7f, 0.7f});
+    parts.reject = build::image(parts.decisionButtons, "Reject", "ui/button_reject", {300, 300}, {360, -800});
+    parts.reject->setLocalScale({0.7f, 0.7f});
+
+    // Shown by a decision; the last folder's stays hidden until then too.
+    parts.next = build::image(parts.buttons, "Next", "ui/button_next", {300, 180}, {0, -800});
+    parts.next->setActive(false);
+    parts.manual = build::image(parts.buttons, "Manual", "ui/button_manual", {180, 180}, {430, 660});
+    parts.manual->setLocalScale({0.75f, 0.75f});
+}
+
+engine::View* popupPanel(engine::View* parent, const std::string& name)
+{
+    engine::View* panel = build::image(parent, name, "ui/popup_panel", kPopupPanel);
+    panel->setLocalScale({kPopupScale, kPopupScale});
+    return panel;
+}
+
+engine::View* nextPageButton(engine::View* panel)
+{
+    engine::View* button = build::image(panel, "NextPage", "ui/button_page_next", {90, 90}, {250, -440});
+    return button;
+}
+
+void buildPopups(FolderParts& parts)
+{
+    engine::View* popups = parts.root->addChild("Popups");
+    build::stretch(popups);
+    popups->add<Popups>();
+    parts.report = popupPanel(popups, "Report");
+    // The report writes in white: its sheet is the same panel, darkened.
+    parts.report->get<engine::Image>()->color = {0.24f, 0.29f, 0.38f, 1.0f};
+    parts.reportNextPage = nextPageButton(parts.report);
+    parts.instructions = popupPanel(popups, "Instructions");
+    parts.instructionsNextPage = nextPageButton(parts.instructions);
+}
+
+template<typename P>
+void wirePopup(P& popup, const FolderParts& parts, engine::View* nextPage)
+{
+    popup._folder = parts.root;
+    popup._nextPopupPageButton = nextPage;
+    popup._buttons = parts.buttons;
+    popup._documents = parts.documents;
+}
+
+void wireDecision(DecisionButton& button, const FolderParts& parts, InconsistenciesPopup* report)
+{
+    button._folder = parts.root;
+    button._inconsistenciesPopups = report;
+    button._docs = parts.documents;
+    button._buttons = parts.buttons;
+    button._afterDecisionItems = parts.afterDecision;
+    button._acceptedFolder = parts.accepted;
+    button._rejectedFolder = parts.rejected;
+    button._nextButton = parts.next;
+    button._neutralExpression = parts.personArt->child(0);
+    button._inconsistenciesPopup = parts.report;
+}
+
+void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
+{
+    auto* report = parts.report->add<InconsistenciesPopup>([&](auto& p) { wirePopup(p, parts, parts.reportNextPage); });
+    auto* instructions =
+        parts.instructions->add<InstructionsPopup>([&](auto& p) { wirePopup(p, parts, parts.instructionsNextPage); });
+    parts.reportNextPage->add<NextInconsistenciesPageButton>()->inconsistenciesPopup = report;
+    parts.instructionsNextPage->add<NextInstructionsPageButton>()->instructionsPopup = instructions;
+    parts.manual->add<ManualButton>([&](ManualButton& m) {
+        m._instructionsPopupView = parts.instructions;
+        m._instructionsLevelPopup = instructions;
+        m._nextInstructionsPageButton = parts.instructionsNextPage;
+        m._buttons = parts.buttons;
+        m._documents = parts.documents;
+    });
+    parts.accept->add<AcceptButton>([&](AcceptButton& b) {
+        wireDecision(b, parts, report);
+        b._happyExpression = parts.personArt->child(1);
+    });
+    parts.reject->add<RejectButton>([&](RejectButton& b) {
+        wireDecision(b, parts, report);
+        b._sadExpression = parts.personArt->child(2);
+    });
+    parts.next->add<NextButton>();
+    parts.closedFolder->add<FullFolder>([&](FullFolder& f) {
+        f._docs = parts.documents;
+        f._buttons = parts.buttons;
+        f._decisionButtons = parts.decisionButtons;
+    });
+    parts.personArt->add<PersonArt>([&](PersonArt& art) {
+        art.happyExpression = parts.personArt->child(1);
+        art.sadExpression = parts.personArt->child(2);
+    });
+
+    auto templateNamed = [&inputs](const std::string& name) { return inputs.documents.get(name); };
+    std::vector<engine::Ref<LevelDocuments>> sets;
+    for (int level = 1; level <= kLevels; ++level)
+        sets.emplace_back(addDocumentSet(*parts.root, level, templateNamed, inputs.deskDate));
+    parts.root->add<Folder>([&](Folder& folder) {
+        folder._personArt = parts.personArt;
+        folder._levelDocumentsList = sets;
+        folder._desk = parts.desk;
+        folder._deskTemplate = inputs.desks;
+    });
+}
+
+}
+
+engine::View* buildFolderTemplate(engine::Scene& scene, const FolderTemplateInputs& inputs)
+{
+    FolderParts parts;
+    parts.root = scene.addTemplate("Folder");
+    parts.root->setSize(engine::App::kCanvasSize);
+    buildCounter(parts);
+    buildDocumentLayers(parts);
+    buildMarkings(parts);
+    buildButtons(parts);
+    buildPopups(parts);
+    addComponents(parts, inputs);
+    return parts.root;
+}
+
+}

@@ -1,0 +1,42 @@
+#include "game/scenes/game_content.hpp"
+
+#include "engine/ui/image.hpp"
+
+namespace game {
+
+namespace {
+
+void buildPersonBanks(GameContent& content)
+{
+    content.levels.bindSpriteBanks([&content](const std::string& person, const PersonSpriteNames& sprites) {
+        auto bank = engine::View::create("Sprites_" + person);
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            bank->addChild(std::to_string(i))->add<engine::Image>()->sprite = sprites[i];
+        engine::Ref<engine::View> ref = bank.get();
+        content.personBanks.push_back(std::move(bank));
+        return ref;
+    });
+}
+
+}
+
+LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesystem::path& assetsDir)
+{
+    auto content = std::make_shared<GameContent>();
+    auto levels = loadLevelData(assetsDir);
+    if (!levels)
+        return levels.error();
+    content->levels = std::move(levels).value();
+    auto sounds = loadSoundTable(assetsDir);
+    if (!sounds)
+        return sounds.error();
+    content->sounds = std::move(sounds).value();
+    auto art = loadSpriteLayouts(assetsDir);
+    if (!art)
+        return art.error();
+    content->art = std::move(art).value();
+    buildPersonBanks(*content);
+    return std::shared_ptr<const GameContent>(std::move(content));
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "game/data/json_reader.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Where the blank fields of a drawn document lie, from the art's manifest
+// (sprites/layout.json): rectangles in the sprite's own units, origin at
+// the top-left corner, y downwards.
+struct SpriteLayout {
+    std::string sprite;
+    engine::Vec2 size;
+    std::map<std::string, engine::Rect> fields;
+    std::map<std::string, engine::Rect> labels;
+    engine::Color textColor {0.15f, 0.2f, 0.29f, 1.0f};
+
+    // A field's rectangle as a child placement: centre relative to the
+    // sprite's centre, y upwards.
+    engine::Vec2 centreOf(const engine::Rect& rect) const;
+    const engine::Rect& field(const std::string& name) const;
+};
+
+struct SpriteLayouts {
+    std::vector<std::string> backgrounds;
+    std::vector<std::string> desks;
+    std::map<std::string, SpriteLayout> layouts;
+
+    const SpriteLayout& at(const std::string& name) const;
+};
+
+LoadResult<SpriteLayouts> loadSpriteLayouts(const std::filesystem::path& assetsDir);
+
+}
