@@ -1,0 +1,146 @@
+#include "tests/support/harness.hpp"
+
+#include "engine/services/asset_dir.hpp"
+#include "engine/services/date.hpp"
+#include "engine/ui/text.hpp"
+#include "game/dossiers/level_documents.hpp"
+#include "game/play/folder.hpp"
+#include "game/play/game_manager.hpp"
+#include "game/progress/player.hpp"
+#include "game/progress/progression.hpp"
+#include "game/progress/save_system.hpp"
+#include "game/scenes/scenes.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using engine::testing::Harness;
+using engine::testing::TempDataDir;
+
+namespace {
+
+std::shared_ptr<const GameContent> content()
+{
+    static auto loaded = [] {
+        auto result = loadGameContent(engine::assetDir());
+        EXPECT_TRUE(result.ok()) << result.error().message();
+        return std::move(result).value();
+    }();
+    return loaded;
+}
+
+// The game from its first scene, on the desk of level 1.
+struct Desk {
+    TempDataDir dataDir;
+    engine::ScopedToday today {engine::Date(2026, 12, 23)};
+    Harness harness;
+
+    Desk()
+    {
+        registerScenes(harness.app(), content());
+        harness.app().start(kFirstScene);
+        harness.advance(1.0);
+    }
+
+    engine::View* folder(std::size_t i) const { return GameManager::instance->_allFolders.at(i).get(); }
+    bool valid(std::size_t i) const { return folder(i)->get<Folder>()->_documents->DocsAreValid(); }
+    engine::View* part(std::size_t i, const char* path) const { return folder(i)->find(path); }
+
+    void decide(std::size_t i, bool accept)
+    {
+        harness.tap(part(i, "Buttons/ClosedFolder"));
+        harness.tap(part(i, accept ? "Buttons/DecisionButtons/Accept" : "Buttons/DecisionButtons/Reject"));
+    }
+};
+
+}
+
+TEST(LevelPlay, TheDeskStartsLevelOneWithTheInstructionsOverTheFirstFolder)
+{
+    Desk desk;
+    ASSERT_EQ(desk.harness.app().activeSceneIndex(), kDeskScene);
+    const std::size_t count = content()->levels.foldersCountryEntry.size();
+    ASSERT_EQ(GameManager::instance->_allFolders.size(), count);
+    EXPECT_TRUE(desk.folder(0)->activeInHierarchy());
+    for (std::size_t i = 1; i < count; ++i)
+        EXPECT_FALSE(desk.folder(i)->activeInHierarchy()) << i;
+    EXPECT_TRUE(desk.part(0, "Popups/Instructions")->activeInHierarchy());
+    EXPECT_TRUE(desk.harness.log().contains("Level 1"));
+    EXPECT_EQ(desk.harness.view("Hud/DatePlate/Date")->get<engine::Text>()->text, "23.12.2026");
+}
+
+TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
+{
+    Desk desk;
+    const std::size_t count = GameManager::instance->_allFolders.size();
+    ASSERT_GE(count, 8u);
+    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+
+    std::vector<bool> expected;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Every third decision is wrong on purpose.
+        const bool right = i % 3 != 1;
+        const bool accept = desk.valid(i) == right;
+        desk.decide(i, accept);
+        expected.push_back(right);
+        EXPECT_EQ(GameManager::currentCase, static_cast<int>(i + 1));
+        EXPECT_EQ(desk.part(i, "Popups/Report")->activeInHierarchy(), !right) << "folder " << i;
+        EXPECT_TRUE(desk.part(i, accept ? "Counter/PersonArt/Happy" : "Counter/PersonArt/Sad")->activeInHierarchy());
+        const PlayerData& record = *Player::instance->playerData;
+        const auto& answers = *record.GetLevelByIndex(1).caseAnswers;
+        for (std::size_t k = 0; k < count; ++k) {
+            const bool decided = k <= i && expected[k];
+            EXPECT_EQ(answers[k], decided) << "after folder " << i << ", entry " << k;
+            EXPECT_EQ(ProgressionController::instance->caseAnswers[k], decided);
+        }
+        if (!right)
+            desk.harness.tap(desk.part(i, "Popups/Report"));
+        desk.harness.tap(desk.part(i, "Buttons/Next"));
+        if (i + 1 < count) {
+            EXPECT_FALSE(desk.folder(i)->activeInHierarchy());
+            EXPECT_TRUE(desk.folder(i + 1)->activeInHierarchy());
+        }
+    }
+    EXPECT_EQ(desk.harness.app().activeSceneIndex(), kDeskScene);
+    desk.harness.advance(1.0);
+    EXPECT_EQ(desk.harness.app().activeSceneIndex(), kRecapScene);
+    std::optional<PlayerData> saved = SaveSystem::LoadPlayer();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->levelEnded);
+    EXPECT_EQ(*saved->GetLevelByIndex(1).caseAnswers, expected);
+    auto right = static_cast<std::size_t>(std::count(expected.begin(), expected.end(), true));
+    EXPECT_EQ(desk.harness.view("Canvas/Panel/Score")->get<engine::Text>()->text,
+        std::to_string(right) + " / " + std::to_string(count));
+}
+
+TEST(LevelPlay, ADecisionSwapsTheFaceAndTheMarkingAndHidesTheDecisionButtons)
+{
+    Desk desk;
+    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.decide(0, false);
+    EXPECT_TRUE(desk.part(0, "Counter/PersonArt/Sad")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "Counter/PersonArt/Neutral")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "Counter/PersonArt/Happy")->activeInHierarchy());
+    EXPECT_TRUE(desk.part(0, "AfterDecision/Rejected")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "AfterDecision/Accepted")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "Buttons/DecisionButtons")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "Buttons/ClosedFolder")->activeInHierarchy());
+    EXPECT_FALSE(desk.part(0, "Documents/Closed")->activeInHierarchy());
+}
+
+TEST(LevelPlay, TheFirstDocumentOpensAndClosesWithItsSounds)
+{
+    Desk desk;
+    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.harness.tap(desk.part(0, "Buttons/ClosedFolder"));
+    engine::View* closed = desk.part(0, "Documents/Closed")->child(0);
+    engine::View* opened = desk.part(0, "Documents/Opened")->child(0);
+    EXPECT_FALSE(opened->activeInHierarchy());
+    desk.harness.tap(closed);
+    EXPECT_TRUE(opened->activeInHierarchy());
+    EXPECT_FALSE(closed->activeInHierarchy());
+    EXPECT_EQ(desk.harness.sounds().back().clip, "in");
+    desk.harness.tap(opened);
+    EXPECT_TRUE(closed->activeInHierarchy());
+    EXPECT_EQ(desk.harness.sounds().back().clip, "out");
+}
