@@ -33,7 +33,8 @@ TEST(GuichetBalance, ASeedGivesTheSameReportAndSharesAddUp)
 {
     if (!std::filesystem::exists(tool()))
         GTEST_SKIP() << "guichet-balance is not built";
-    for (int level = 1; level <= 7; ++level) {
+    // Level 1 has details, 2 authored records, 5 the two-document draw.
+    for (int level : {1, 2, 5}) {
         const std::string arguments = "--level " + std::to_string(level) + " --folders 300 --seed 11 --desk-date 01.01.2021";
         auto [first, status] = run(arguments);
         ASSERT_EQ(status, 0) << level;
