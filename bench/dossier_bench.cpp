@@ -3,6 +3,7 @@
 #include "engine/core/tree.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/bare_desk.hpp"
+#include "game/dossiers/document_sets.hpp"
 
 #include "bench/ratio_reporter.hpp"
 
@@ -11,9 +12,10 @@
 namespace {
 
 // The ratios compare a folder's set-up with copying its bare template;
-// 100 is a loose bound, the real folder template is far larger.
+// the largest kinds copy ten documents, so 20 bare copies bound them.
 // A live desk and, for one level, the bare folder template: the folder's
-// layers and its document set, before any set-up.
+// layers and, as every folder carries, the document sets of all seven kinds,
+// before any set-up.
 struct Desk {
     engine::NullBackend backend;
     engine::App app {backend};
@@ -30,6 +32,13 @@ struct Desk {
         app.start(0);
         root = app.findView("Desk");
         bare.addDocuments(*folderTemplate, level);
+        for (int other = 1; other <= 7; ++other) {
+            if (other == level)
+                continue;
+            game::addDocumentSet(*folderTemplate, other,
+                [this](const std::string& name) { return const_cast<engine::View*>(&bare.documentTemplate(name)); },
+                &bare.deskDate());
+        }
         asset = game::BareDesk::folderAsset(level, bare.testPerson());
     }
     ~Desk() { engine::Log::setSink({}); }
@@ -62,6 +71,7 @@ void SetUpFolder(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         engine::View* folder = desk.copy();
+        // The level's own set was added first.
         auto* docs = folder->get<game::LevelDocuments>();
         state.ResumeTiming();
         docs->setValidities(*desk.asset);
@@ -75,7 +85,7 @@ BENCHMARK(SetUpFolder)->DenseRange(1, 7);
 
 }
 
-BENCHMARK_MAIN_WITH_RATIOS({"SetUpFolder/1", "CopyBareFolder/1", 100.0}, {"SetUpFolder/2", "CopyBareFolder/2", 100.0},
-    {"SetUpFolder/3", "CopyBareFolder/3", 100.0}, {"SetUpFolder/4", "CopyBareFolder/4", 100.0},
-    {"SetUpFolder/5", "CopyBareFolder/5", 100.0}, {"SetUpFolder/6", "CopyBareFolder/6", 100.0},
-    {"SetUpFolder/7", "CopyBareFolder/7", 100.0})
+BENCHMARK_MAIN_WITH_RATIOS({"SetUpFolder/1", "CopyBareFolder/1", 20.0}, {"SetUpFolder/2", "CopyBareFolder/2", 20.0},
+    {"SetUpFolder/3", "CopyBareFolder/3", 20.0}, {"SetUpFolder/4", "CopyBareFolder/4", 20.0},
+    {"SetUpFolder/5", "CopyBareFolder/5", 20.0}, {"SetUpFolder/6", "CopyBareFolder/6", 20.0},
+    {"SetUpFolder/7", "CopyBareFolder/7", 20.0})
