@@ -1,8 +1,8 @@
 #include "game/data/json_reader.hpp"
 
-#include <nlohmann/json.hpp>
+#include "engine/services/files.hpp"
 
-#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -165,11 +165,11 @@ std::string JsonNode::describeValue() const
 JsonDocument::JsonDocument(const std::filesystem::path& dir, std::string fileName)
     : m_fileName(std::move(fileName))
 {
-    std::ifstream in(dir / m_fileName, std::ios::binary);
-    if (!in)
+    std::optional<std::string> text = engine::Files::read(dir / m_fileName);
+    if (!text)
         throw LoadFailure({m_fileName, "", "cannot be read from " + dir.string()});
     try {
-        m_json = std::make_unique<nlohmann::json>(nlohmann::json::parse(in));
+        m_json = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
     } catch (const nlohmann::json::parse_error& error) {
         throw LoadFailure({m_fileName, "", "expected JSON: " + std::string(error.what())});
     }

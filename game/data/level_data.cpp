@@ -2,6 +2,7 @@
 
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
+#include "engine/services/files.hpp"
 
 #include <tuple>
 #include <type_traits>
@@ -155,8 +156,7 @@ std::string spriteName(const JsonNode& node, const std::filesystem::path& sprite
 {
     std::string name = node.name();
     std::filesystem::path base = spritesDir / name;
-    std::error_code ignored;
-    auto exists = [&](const std::filesystem::path& path) { return std::filesystem::is_regular_file(path, ignored); };
+    auto exists = [](const std::filesystem::path& path) { return engine::Files::isFile(path); };
     bool found = base.has_extension() ? exists(base) : exists(base.string() + ".svg") || exists(base.string() + ".png");
     if (!found)
         node.fail("expected a sprite under sprites/, found none for " + node.text());

@@ -1,6 +1,7 @@
 #include "game/data/sound_table.hpp"
 
 #include "engine/services/asset_dir.hpp"
+#include "engine/services/files.hpp"
 #include "game/sound/sound_names.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr double kMaxPitch = 3.0;
 std::string clipFile(const JsonNode& node, const std::filesystem::path& assetsDir)
 {
     std::string clip = node.name();
-    if (!std::filesystem::is_regular_file(assetsDir / "sounds" / (clip + ".wav")))
+    if (!engine::Files::isFile(assetsDir / "sounds" / (clip + ".wav")))
         node.fail("expected a clip in the assets' sounds folder, found no sounds/" + clip + ".wav");
     return clip;
 }

@@ -1,10 +1,7 @@
 #include "game/scenes/sprite_layout.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cassert>
 #include <cstdlib>
-#include <fstream>
 
 namespace game {
 
@@ -27,13 +24,13 @@ engine::Rect readRect(const JsonNode& node)
         static_cast<float>(values[2].number()), static_cast<float>(values[3].number())};
 }
 
-std::map<std::string, engine::Rect> readRects(const std::optional<JsonNode>& node, const nlohmann::json& raw)
+std::map<std::string, engine::Rect> readRects(const std::optional<JsonNode>& node)
 {
     std::map<std::string, engine::Rect> rects;
-    if (!node)
-        return rects;
-    for (auto it = raw.begin(); it != raw.end(); ++it)
-        rects[it.key()] = readRect(node->at(it.key()));
+    if (node) {
+        for (const auto& [name, rect] : node->members())
+            rects[name] = readRect(rect);
+    }
     return rects;
 }
 
@@ -49,23 +46,24 @@ engine::Color readColor(const std::optional<JsonNode>& node, engine::Color fallb
     return {((value >> 16) & 0xff) / 255.0f, ((value >> 8) & 0xff) / 255.0f, (value & 0xff) / 255.0f, 1.0f};
 }
 
-nlohmann::json parseManifest(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    if (!in)
-        throw LoadFailure({"layout.json", "", "the art manifest at " + file.string()});
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
-        throw LoadFailure({"layout.json", "", "a JSON object"});
-    return document;
-}
-
 std::vector<std::string> readNames(const JsonNode& node)
 {
     std::vector<std::string> names;
     for (const JsonNode& element : node.elements())
         names.push_back(element.name());
     return names;
+}
+
+SpriteLayout readLayout(const JsonNode& entry)
+{
+    SpriteLayout layout;
+    if (auto sprite = entry.find("sprite"); sprite && !sprite->isNull())
+        layout.sprite = sprite->string();
+    layout.size = readPair(entry.at("size"));
+    layout.fields = readRects(entry.find("fields"));
+    layout.labels = readRects(entry.find("labels"));
+    layout.textColor = readColor(entry.find("textColor"), layout.textColor);
+    return layout;
 }
 
 }
@@ -92,24 +90,15 @@ const SpriteLayout& SpriteLayouts::at(const std::string& name) const
 LoadResult<SpriteLayouts> loadSpriteLayouts(const std::filesystem::path& assetsDir)
 {
     try {
-        const nlohmann::json raw = parseManifest(assetsDir / "sprites" / "layout.json");
-        JsonNode root(raw, "layout.json", "");
+        JsonDocument document(assetsDir / "sprites", "layout.json");
+        JsonNode root = document.root();
         SpriteLayouts result;
         result.backgrounds = readNames(root.at("backgrounds"));
         result.desks = readNames(root.at("desks"));
-        for (auto it = raw.begin(); it != raw.end(); ++it) {
-            if (!it->is_object())
+        for (const auto& [name, entry] : root.members()) {
+            if (name == "backgrounds" || name == "desks" || name == "units")
                 continue;
-            JsonNode entry = root.at(it.key());
-            SpriteLayout layout;
-            if (auto sprite = entry.find("sprite"); sprite && !sprite->isNull())
-                layout.sprite = sprite->string();
-            layout.size = readPair(entry.at("size"));
-            layout.fields = readRects(entry.find("fields"), (*it)["fields"]);
-            if (it->contains("labels"))
-                layout.labels = readRects(entry.find("labels"), (*it)["labels"]);
-            layout.textColor = readColor(entry.find("textColor"), layout.textColor);
-            result.layouts[it.key()] = std::move(layout);
+            result.layouts[name] = readLayout(entry);
         }
         return result;
     } catch (const LoadFailure& failure) {
