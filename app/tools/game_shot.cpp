@@ -15,14 +15,15 @@
 // Plays the game offscreen on a steady clock and writes screenshots:
 //   game-shot [--size W H] OP...
 // with OP one of: step N (frames), advance SECONDS, tap NAME (the first
-// active view of that name), shot FILE.png
+// active view of that name), tap-if NAME (the same, when there is one),
+// shot FILE.png
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | shot FILE.png)...\n", self);
+    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | shot FILE.png)...\n", self);
     return 2;
 }
 
@@ -80,8 +81,10 @@ int main(int argc, char** argv)
         } else if (op == "advance") {
             for (double left = std::atof(value.c_str()); left > 0; left -= kFrame)
                 frame();
-        } else if (op == "tap") {
+        } else if (op == "tap" || op == "tap-if") {
             engine::View* view = engine::findView(value);
+            if (!view && op == "tap-if")
+                continue;
             if (!view) {
                 std::fprintf(stderr, "game-shot: no active view named %s\n", value.c_str());
                 return 1;

@@ -6,6 +6,7 @@
 #include "game/scenes/view_building.hpp"
 
 #include <cassert>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,10 +29,12 @@ engine::View* addText(engine::View* parent, const std::string& name, const std::
     return build::text(parent, name, text, {fontSize, font, color, alignment});
 }
 
-void place(engine::View* view, const SpriteLayout& layout, const engine::Rect& rect)
+// A field of the sprite, on a view shown `scale` times the sprite's own size.
+void place(engine::View* view, const SpriteLayout& layout, const engine::Rect& rect, engine::Vec2 scale)
 {
-    view->setLocalPosition(layout.centreOf(rect));
-    view->setSize({rect.width, rect.height});
+    engine::Vec2 centre = layout.centreOf(rect);
+    view->setLocalPosition({centre.x * scale.x, centre.y * scale.y});
+    view->setSize({rect.width * scale.x, rect.height * scale.y});
 }
 
 bool isPicture(const std::string& field)
@@ -40,28 +43,33 @@ bool isPicture(const std::string& field)
 }
 
 // A drawn document view: its sprite, then one child per field the detail
-// writers fill, in their order, then the French labels.
+// writers fill, in their order, then the French labels. The view is the
+// sprite's size unless another is given.
 engine::View* drawnView(engine::View* parent, const std::string& name, const SpriteLayout& layout,
-    const std::vector<std::string>& children, const std::map<std::string, std::string>& labels)
+    const std::vector<std::string>& children, const std::map<std::string, std::string>& labels,
+    std::optional<engine::Vec2> shownSize = std::nullopt)
 {
-    engine::View* view = addImage(parent, name, layout.sprite, layout.size);
+    engine::Vec2 size = shownSize.value_or(layout.size);
+    engine::Vec2 scale {size.x / layout.size.x, size.y / layout.size.y};
+    engine::View* view = addImage(parent, name, layout.sprite, size);
     for (const std::string& field : children) {
         const engine::Rect& rect = layout.field(field);
         engine::View* child = isPicture(field)
             ? addImage(view, field, "", {})
-            : addText(view, field, "", static_cast<int>(rect.height * 0.62f), kValueFont, layout.textColor,
+            : addText(view, field, "", static_cast<int>(rect.height * scale.y * 0.62f), kValueFont, layout.textColor,
                 engine::TextAlignment::MiddleLeft);
         if (!isPicture(field))
             child->get<engine::Text>()->wrap = false;
-        place(child, layout, rect);
+        place(child, layout, rect, scale);
     }
     for (const auto& [field, label] : labels) {
         auto rect = layout.labels.find(field);
         if (rect == layout.labels.end())
             continue;
-        engine::View* text = addText(view, "Label_" + field, label, static_cast<int>(rect->second.height * 0.8f),
-            kLabelFont, layout.textColor, engine::TextAlignment::LowerLeft);
-        place(text, layout, rect->second);
+        engine::View* text = addText(view, "Label_" + field, label,
+            static_cast<int>(rect->second.height * scale.y * 0.8f), kLabelFont, layout.textColor,
+            engine::TextAlignment::LowerLeft);
+        place(text, layout, rect->second, scale);
     }
     return view;
 }
@@ -175,21 +183,22 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     makeToggle(opened);
     m_templates["Passport"] = passport;
 
-    // The visa page and the stamp are copied whole into the opened passport, where they stay put.
-    const SpriteLayout& visaLayout = art.at("visa");
-    engine::View* visa = drawnView(scene.addTemplate("VISA"), "VISA", visaLayout,
+    // The visa page and the stamp are copied whole into the opened passport.
+    // The visa writer then puts the page at (0, 210) scaled by (0.55, 0.5):
+    // the page is sized so that it shows in the sprite's proportions on the
+    // passport's upper page.
+    engine::View* visa = drawnView(scene.addTemplate("VISA"), "VISA", art.at("visa"),
         {"photo", "from", "to", "type", "days", "passportNumber", "country", "name"},
         {{"type", "Type de visa"}, {"days", "Durée (jours)"}, {"from", "Valable du"}, {"to", "Valable au"},
-            {"name", "Nom et prénom"}, {"passportNumber", "N° de passeport"}, {"country", "Nationalité"}});
-    const engine::Rect& visaArea = passportOpened.field("visaArea");
-    visa->setLocalPosition(passportOpened.centreOf(visaArea));
-    visa->setLocalScale({visaArea.width / visaLayout.size.x, visaArea.height / visaLayout.size.y});
+            {"name", "Nom et prénom"}, {"passportNumber", "N° de passeport"}, {"country", "Nationalité"}},
+        engine::Vec2 {1035, 740});
     m_templates["VISA"] = visa;
 
     const SpriteLayout& stampLayout = art.at("entryStamp");
     engine::View* stamp = drawnView(scene.addTemplate("EntryStamp"), "EntryStamp", stampLayout, {"date"}, {});
-    const engine::Rect& stampArea = passportOpened.field("stampArea");
-    stamp->setLocalPosition(passportOpened.centreOf(stampArea));
+    // Stamped across the visa's corner, as a border officer would.
+    stamp->setLocalPosition({280, 420});
+    stamp->setLocalScale({0.7f, 0.7f});
     stamp->setRotation(-12.0f);
     stamp->child(0)->get<engine::Text>()->color = stampLayout.textColor;
     m_templates["EntryStamp"] = stamp;
