@@ -6,6 +6,7 @@
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
 #include "game/play/folder.hpp"
+#include "game/play/folder_cover.hpp"
 #include "game/play/full_folder.hpp"
 #include "game/play/next_button.hpp"
 #include "game/play/startup.hpp"
@@ -184,6 +185,17 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
         b._sadExpression = parts.personArt->child(2);
     });
     parts.next->add<NextButton>();
+    const SpriteLayout& cover = inputs.art.at("folder.closed");
+    const engine::Rect& field = cover.field("label");
+    engine::View* label = build::text(parts.closedFolder, "Label", "",
+        {17, "Passport Bold", cover.textColor, engine::TextAlignment::MiddleCenter}, {field.width, field.height},
+        cover.centreOf(field));
+    parts.closedFolder->add<FolderCover>([&](FolderCover& c) {
+        c._folder = parts.root;
+        c.label = label;
+        c.shortStay = inputs.covers.shortStay;
+        c.longStay = inputs.covers.longStay;
+    });
     parts.closedFolder->add<FullFolder>([&](FullFolder& f) {
         f._docs = parts.documents;
         f._buttons = parts.buttons;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/scene.hpp"
+#include "game/data/covers.hpp"
 #include "game/scenes/document_kit.hpp"
 
 namespace game {
 
 struct FolderTemplateInputs {
     const DocumentKit& documents;
+    const SpriteLayouts& art;
+    const CoverTexts& covers;
     // The view whose text shows the desk date, and the holder of the desk
     // pictures by kind: both live in the scene, outside the template.
     engine::View* deskDate;

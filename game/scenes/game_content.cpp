@@ -35,6 +35,10 @@ LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesy
     if (!art)
         return art.error();
     content->art = std::move(art).value();
+    auto covers = loadCoverTexts(assetsDir);
+    if (!covers)
+        return covers.error();
+    content->covers = std::move(covers).value();
     buildPersonBanks(*content);
     return std::shared_ptr<const GameContent>(std::move(content));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/view.hpp"
+#include "game/data/covers.hpp"
 #include "game/data/level_data.hpp"
 #include "game/data/sound_table.hpp"
 #include "game/scenes/sprite_layout.hpp"
@@ -18,6 +19,7 @@ struct GameContent {
     LevelAssets levels;
     SoundTable sounds;
     SpriteLayouts art;
+    CoverTexts covers;
     std::vector<std::unique_ptr<engine::View>> personBanks;
 };
 

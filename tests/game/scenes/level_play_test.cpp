@@ -3,6 +3,7 @@
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
 #include "engine/ui/text.hpp"
+#include "game/dossiers/country_entry_docs.hpp"
 #include "game/dossiers/level_documents.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/game_manager.hpp"
@@ -143,4 +144,21 @@ TEST(LevelPlay, TheFirstDocumentOpensAndClosesWithItsSounds)
     desk.harness.tap(opened);
     EXPECT_TRUE(closed->activeInHierarchy());
     EXPECT_EQ(desk.harness.sounds().back().clip, "out");
+}
+
+TEST(LevelPlay, EachClosedFolderSaysTheProcedureAndTheIntendedStay)
+{
+    Desk desk;
+    const CoverTexts& covers = content()->covers;
+    for (std::size_t i = 0; i < GameManager::instance->_allFolders.size(); ++i) {
+        // A folder writes its label on its first frame, when it is first shown.
+        desk.folder(i)->setActive(true);
+        desk.harness.step();
+        auto situation = dynamic_cast<CountryEntryDocs&>(*desk.folder(i)->get<Folder>()->_documents).situation;
+        bool longStay = situation == CountryEntryDocs::SITUATION::VISA_EXEMPT_ABOVE_3_MONTHS
+            || situation == CountryEntryDocs::SITUATION::VISA_NON_EXEMPT_ABOVE_3_MONTHS;
+        EXPECT_EQ(desk.part(i, "Buttons/ClosedFolder/Label")->get<engine::Text>()->text,
+            "Entrée sur le territoire\n" + (longStay ? covers.longStay : covers.shortStay))
+            << "folder " << i;
+    }
 }

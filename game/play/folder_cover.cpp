@@ -1,0 +1,44 @@
+#include "game/play/folder_cover.hpp"
+
+#include "engine/ui/text.hpp"
+#include "game/dossiers/country_entry_docs.hpp"
+#include "game/play/folder.hpp"
+
+namespace game {
+
+namespace {
+
+bool staysAboveThreeMonths(CountryEntryDocs::SITUATION situation)
+{
+    return situation == CountryEntryDocs::SITUATION::VISA_EXEMPT_ABOVE_3_MONTHS
+        || situation == CountryEntryDocs::SITUATION::VISA_NON_EXEMPT_ABOVE_3_MONTHS;
+}
+
+}
+
+void FolderCover::remapRefs(engine::Remap& remap)
+{
+    remap(_folder);
+    remap(label);
+}
+
+std::string FolderCover::labelText() const
+{
+    engine::View* folderView = _folder.get();
+    const Folder* folder = folderView ? folderView->get<Folder>() : nullptr;
+    if (!folder)
+        return {};
+    std::string text = folder->_instructionsTitle;
+    if (const auto* entry = dynamic_cast<const CountryEntryDocs*>(folder->_documents.get()))
+        text += "\n" + (staysAboveThreeMonths(entry->situation) ? longStay : shortStay);
+    return text;
+}
+
+void FolderCover::onFirstFrame()
+{
+    if (engine::View* target = label.get())
+        if (auto* text = target->get<engine::Text>())
+            text->text = labelText();
+}
+
+}

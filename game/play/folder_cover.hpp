@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/core/view.hpp"
+
+#include <string>
+
+namespace game {
+
+// The label of the closed folder: the procedure, and for an entry into the
+// country the intended stay, which decides whether a residence permit is
+// required and which no document shows for a traveller without a visa.
+class FolderCover : public engine::Cloneable<FolderCover> {
+public:
+    engine::Ref<engine::View> _folder;
+    engine::Ref<engine::View> label;
+    std::string shortStay;
+    std::string longStay;
+
+    void remapRefs(engine::Remap& remap) override;
+    std::string labelText() const;
+
+protected:
+    void onFirstFrame() override;
+};
+
+}
