@@ -54,7 +54,7 @@ View* Harness::view(std::string_view path) const
 {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (View* root : const_cast<App&>(m_app).roots()) {
+    for (View* root : m_app.roots()) {
         if (root->name() != rootName)
             continue;
         if (slash == std::string_view::npos)
