@@ -187,8 +187,9 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
     parts.next->add<NextButton>();
     const SpriteLayout& cover = inputs.art.at("folder.closed");
     const engine::Rect& field = cover.field("label");
+    // A little wider than the sticker, so that each line of the label fits at a readable size.
     engine::View* label = build::text(parts.closedFolder, "Label", "",
-        {17, "Passport Bold", cover.textColor, engine::TextAlignment::MiddleCenter}, {field.width, field.height},
+        {22, "Passport Bold", cover.textColor, engine::TextAlignment::MiddleCenter}, {field.width + 40, field.height},
         cover.centreOf(field));
     parts.closedFolder->add<FolderCover>([&](FolderCover& c) {
         c._folder = parts.root;
