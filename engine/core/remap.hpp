@@ -13,6 +13,7 @@ namespace engine {
 // to something inside the tree move to the copy; others keep their target.
 class Remap {
 public:
+    void reserve(std::size_t count) { m_map.reserve(count); }
     void add(const Object* from, Object* to) { m_map.emplace(from, to); }
 
     Object* find(const Object* from) const

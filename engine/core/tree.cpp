@@ -17,10 +17,19 @@ void remapAll(View& copy, Remap& remap)
         remapAll(*child, remap);
 }
 
+std::size_t objectCount(const View& view)
+{
+    std::size_t count = 1 + view.components().size();
+    for (auto& child : view.children())
+        count += objectCount(*child);
+    return count;
+}
+
 View* placeCopy(const View& source, View* parent, bool atOrigin)
 {
     assert(parent);
     Remap remap;
+    remap.reserve(objectCount(source));
     std::unique_ptr<View> copy = cloneTree(source, remap);
     remapAll(*copy, remap);
     if (atOrigin) {
