@@ -38,7 +38,7 @@ struct LastingTemplates {
     }
 };
 
-const build::TextStyle kTitleStyle {72, "Passport Bold", {1, 1, 1, 1}, engine::TextAlignment::MiddleCenter};
+const build::TextStyle kTitleStyle {72, "Passport Bold", {0.15f, 0.2f, 0.29f, 1}, engine::TextAlignment::MiddleCenter};
 const build::TextStyle kBodyStyle {44, "Passport_Mono_Bold", {0.2f, 0.2f, 0.2f, 1}, engine::TextAlignment::UpperLeft};
 
 // The holders that last the whole run. Every scene brings them, so any scene
