@@ -93,7 +93,10 @@ void buildFirstScene(engine::Scene& scene, const GameContent& content, const Las
     addLastingHolders(scene, content, lasting);
     engine::View* canvas = addCanvas(scene);
     build::image(canvas, "Background", content.art.backgrounds.at(0), engine::App::kCanvasSize);
-    build::text(canvas, "Title", "Guichet", {120, "Passport Bold", {0.15f, 0.2f, 0.29f, 1}}, {1000, 200}, {0, 500});
+    engine::View* card = build::image(canvas, "Card", "ui/popup_panel", {860, 520}, {0, -320});
+    build::text(card, "Title", "Guichet", {130, "Passport Bold", {0.15f, 0.2f, 0.29f, 1}}, {800, 180}, {0, 10});
+    build::text(card, "Subtitle", "Bureau d'accueil des usagers", {40, "Passport Bold", {0.18f, 0.36f, 0.54f, 1}},
+        {800, 70}, {0, -130});
     scene.addRoot("Opening")->add<OpeningScene>();
 }
 
