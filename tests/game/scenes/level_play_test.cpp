@@ -1,7 +1,5 @@
-#include "tests/support/harness.hpp"
+#include "tests/game/scenes/desk.hpp"
 
-#include "engine/services/asset_dir.hpp"
-#include "engine/services/date.hpp"
 #include "engine/ui/text.hpp"
 #include "game/dossiers/country_entry_docs.hpp"
 #include "game/dossiers/level_documents.hpp"
@@ -15,46 +13,9 @@
 #include <gtest/gtest.h>
 
 using namespace game;
-using engine::testing::Harness;
-using engine::testing::TempDataDir;
 
-namespace {
-
-std::shared_ptr<const GameContent> content()
-{
-    static auto loaded = [] {
-        auto result = loadGameContent(engine::assetDir());
-        EXPECT_TRUE(result.ok()) << result.error().message();
-        return std::move(result).value();
-    }();
-    return loaded;
-}
-
-// The game from its first scene, on the desk of level 1.
-struct Desk {
-    TempDataDir dataDir;
-    engine::ScopedToday today {engine::Date(2026, 12, 23)};
-    Harness harness;
-
-    Desk()
-    {
-        registerScenes(harness.app(), content());
-        harness.app().start(kFirstScene);
-        harness.advance(1.0);
-    }
-
-    engine::View* folder(std::size_t i) const { return GameManager::instance->_allFolders.at(i).get(); }
-    bool valid(std::size_t i) const { return folder(i)->get<Folder>()->_documents->DocsAreValid(); }
-    engine::View* part(std::size_t i, const char* path) const { return folder(i)->find(path); }
-
-    void decide(std::size_t i, bool accept)
-    {
-        harness.tap(part(i, "Buttons/ClosedFolder"));
-        harness.tap(part(i, accept ? "Buttons/DecisionButtons/Accept" : "Buttons/DecisionButtons/Reject"));
-    }
-};
-
-}
+using game::testing::content;
+using game::testing::Desk;
 
 TEST(LevelPlay, TheDeskStartsLevelOneWithTheInstructionsOverTheFirstFolder)
 {
