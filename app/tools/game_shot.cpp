@@ -23,7 +23,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | shot FILE.png)...\n", self);
+    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | shot FILE.png)...\n",
+        self);
     return 2;
 }
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
         clock.advance(kFrame);
         app.runFrame();
     };
-    for (; at + 1 < args.size() + 1 && at < args.size(); at += 2) {
+    for (; at < args.size(); at += 2) {
         if (at + 1 >= args.size())
             return usage(argv[0]);
         const std::string& op = args[at];

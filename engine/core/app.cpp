@@ -337,34 +337,29 @@ void App::keepAcrossScenes(View* view)
     view->root()->m_keepAcrossScenes = true;
 }
 
-View* App::findView(std::string_view name) const
+View* App::findFirst(const std::function<bool(const View&)>& matches) const
 {
     View* found = nullptr;
-    auto match = [&](View* view) {
+    auto visit = [&](View* view) {
         if (found || !view->activeInHierarchy())
             return false;
-        if (view->name() == name)
+        if (matches(*view))
             found = view;
         return !found;
     };
     for (View* root : roots())
-        preOrder(root, match);
+        preOrder(root, visit);
     return found;
+}
+
+View* App::findView(std::string_view name) const
+{
+    return findFirst([name](const View& view) { return view.name() == name; });
 }
 
 View* App::findViewWithTag(std::string_view tag) const
 {
-    View* found = nullptr;
-    auto match = [&](View* view) {
-        if (found || !view->activeInHierarchy())
-            return false;
-        if (view->tag() == tag)
-            found = view;
-        return !found;
-    };
-    for (View* root : roots())
-        preOrder(root, match);
-    return found;
+    return findFirst([tag](const View& view) { return view.tag() == tag; });
 }
 
 View* App::hitTest(View* view, Vec2 point) const
@@ -380,24 +375,20 @@ View* App::hitTest(View* view, Vec2 point) const
     return surface && view->containsWorldPoint(point) ? view : nullptr;
 }
 
-View* App::tapTarget(Vec2 canvasPoint) const
-{
-    auto all = roots();
-    for (auto root = all.rbegin(); root != all.rend(); ++root) {
-        if (View* hit = hitTest(*root, canvasPoint))
-            return nearestWith(hit, &Component::receivesTaps);
-    }
-    return nullptr;
-}
-
-View* App::dragTargetAt(Vec2 point) const
+// The topmost surface under the point, then its nearest ancestor that handles it.
+View* App::handlerAt(Vec2 point, bool (Component::*handles)() const) const
 {
     auto all = roots();
     for (auto root = all.rbegin(); root != all.rend(); ++root) {
         if (View* hit = hitTest(*root, point))
-            return nearestWith(hit, &Component::receivesDrags);
+            return nearestWith(hit, handles);
     }
     return nullptr;
+}
+
+View* App::tapTarget(Vec2 canvasPoint) const
+{
+    return handlerAt(canvasPoint, &Component::receivesTaps);
 }
 
 void App::dispatchTaps()
@@ -435,7 +426,7 @@ void App::handlePointer(const PointerEvent& event)
         // A second finger is ignored while the first is down.
         if (!m_pointer)
             m_pointer = Pointer {event.pointerId, event.canvasPoint, m_time, event.canvasPoint, false,
-                dragTargetAt(event.canvasPoint)};
+                handlerAt(event.canvasPoint, &Component::receivesDrags)};
         return;
     }
     if (!m_pointer || m_pointer->id != event.pointerId)

@@ -98,7 +98,8 @@ private:
     void runTimedRoutines();
     void flushDestroys();
     View* hitTest(View* view, Vec2 point) const;
-    View* dragTargetAt(Vec2 point) const;
+    View* handlerAt(Vec2 point, bool (Component::*handles)() const) const;
+    View* findFirst(const std::function<bool(const View&)>& matches) const;
 
     Backend& m_backend;
     std::map<int, SceneBuilder> m_builders;

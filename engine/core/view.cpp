@@ -158,7 +158,8 @@ Vec2 View::anchorPoint() const
 
 Affine View::localToWorld() const
 {
-    Affine local = Affine::translation(anchorPoint() + m_position) * Affine::rotationDegrees(m_rotation) * Affine::scaling(m_scale);
+    Affine local = Affine::translation(anchorPoint() + m_position) * Affine::rotationDegrees(m_rotation)
+        * Affine::scaling(m_scale);
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 

@@ -53,7 +53,10 @@ void GameManager::startLevel(int level)
 void GameManager::generateFolders(const FolderList<CountryEntryFolderAsset>& folders) { generateAll(folders); }
 void GameManager::generateFolders(const FolderList<ResidencePermitFolderAsset>& folders) { generateAll(folders); }
 void GameManager::generateFolders(const FolderList<WorkAuthorizationFolderAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders) { generateAll(folders); }
+void GameManager::generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders)
+{
+    generateAll(folders);
+}
 void GameManager::generateFolders(const FolderList<BirthCertificateAsset>& folders) { generateAll(folders); }
 void GameManager::generateFolders(const FolderList<MarriageCertificateAsset>& folders) { generateAll(folders); }
 void GameManager::generateFolders(const FolderList<NationalityCertificateAsset>& folders) { generateAll(folders); }

@@ -18,17 +18,6 @@ constexpr const char* kValueFont = "Passport_Mono_Bold";
 constexpr const char* kLabelFont = "Passport Bold";
 const engine::Color kInk {0.15f, 0.2f, 0.29f, 1.0f};
 
-engine::View* addImage(engine::View* parent, const std::string& name, const std::string& sprite, engine::Vec2 size)
-{
-    return build::image(parent, name, sprite, size);
-}
-
-engine::View* addText(engine::View* parent, const std::string& name, const std::string& text, int fontSize,
-    const char* font, engine::Color color, engine::TextAlignment alignment)
-{
-    return build::text(parent, name, text, {fontSize, font, color, alignment});
-}
-
 // A field of the sprite, on a view shown `scale` times the sprite's own size.
 void place(engine::View* view, const SpriteLayout& layout, const engine::Rect& rect, engine::Vec2 scale)
 {
@@ -51,13 +40,13 @@ engine::View* drawnView(engine::View* parent, const std::string& name, const Spr
 {
     engine::Vec2 size = shownSize.value_or(layout.size);
     engine::Vec2 scale {size.x / layout.size.x, size.y / layout.size.y};
-    engine::View* view = addImage(parent, name, layout.sprite, size);
+    engine::View* view = build::image(parent, name, layout.sprite, size);
     for (const std::string& field : children) {
         const engine::Rect& rect = layout.field(field);
         engine::View* child = isPicture(field)
-            ? addImage(view, field, "", {})
-            : addText(view, field, "", static_cast<int>(rect.height * scale.y * 0.62f), kValueFont, layout.textColor,
-                engine::TextAlignment::MiddleLeft);
+            ? build::image(view, field, "", {})
+            : build::text(view, field, "", {static_cast<int>(rect.height * scale.y * 0.62f), kValueFont,
+                layout.textColor, engine::TextAlignment::MiddleLeft});
         if (!isPicture(field))
             child->get<engine::Text>()->wrap = false;
         place(child, layout, rect, scale);
@@ -66,22 +55,12 @@ engine::View* drawnView(engine::View* parent, const std::string& name, const Spr
         auto rect = layout.labels.find(field);
         if (rect == layout.labels.end())
             continue;
-        engine::View* text = addText(view, "Label_" + field, label,
-            static_cast<int>(rect->second.height * scale.y * 0.8f), kLabelFont, layout.textColor,
-            engine::TextAlignment::LowerLeft);
+        engine::View* text = build::text(view, "Label_" + field, label,
+            {static_cast<int>(rect->second.height * scale.y * 0.8f), kLabelFont, layout.textColor,
+                engine::TextAlignment::LowerLeft});
         place(text, layout, rect->second, scale);
     }
     return view;
-}
-
-void makeToggle(engine::View* view)
-{
-    view->add<OpenOrClose>();
-}
-
-engine::View* pairTemplate(engine::Scene& scene, const std::string& name)
-{
-    return scene.addTemplate(name);
 }
 
 struct PaperDocument {
@@ -132,16 +111,23 @@ void addPaperSlots(engine::View* sheet, std::size_t count, const std::set<std::s
     for (std::size_t i = 0; i < count; ++i) {
         std::string name = std::to_string(i);
         if (pictures.contains(i)) {
-            engine::View* photo = addImage(sheet, name, "", {150, 190});
+            engine::View* photo = build::image(sheet, name, "", {150, 190});
             photo->setLocalPosition({pictureX, top - 110});
             pictureX += 165;
             continue;
         }
-        engine::View* line = addText(sheet, name, "", 40, kValueFont, kInk, engine::TextAlignment::MiddleLeft);
+        engine::View* line = build::text(sheet, name, "", {40, kValueFont, kInk, engine::TextAlignment::MiddleLeft});
         line->setSize({760, 70});
         line->setLocalPosition({0, lineY});
         lineY -= 90;
     }
+}
+
+// The document's name, in white on the sheet's header band.
+void paperTitle(engine::View* sheet, const std::string& name, const char* title)
+{
+    build::text(sheet, name, title, {52, kLabelFont, {1, 1, 1, 1}, engine::TextAlignment::MiddleCenter}, {640, 100},
+        {60, 540});
 }
 
 void addClosedPictures(engine::View* cover, const std::set<std::size_t>& pictures)
@@ -150,8 +136,9 @@ void addClosedPictures(engine::View* cover, const std::set<std::size_t>& picture
         return;
     std::size_t last = *pictures.rbegin();
     for (std::size_t i = 0; i <= last; ++i) {
-        engine::View* photo = addImage(cover, std::to_string(i), "", {60, 76});
-        photo->setLocalPosition({-75.0f + 50.0f * static_cast<float>(i % 4), -20.0f - 85.0f * static_cast<float>(i / 4)});
+        engine::View* photo = build::image(cover, std::to_string(i), "", {60, 76});
+        float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+        photo->setLocalPosition({-75.0f + 50.0f * column, -20.0f - 85.0f * row});
         photo->setActive(pictures.contains(i));
     }
 }
@@ -174,13 +161,13 @@ engine::View* DocumentKit::get(const std::string& name) const
 void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& art)
 {
     const SpriteLayout& passportOpened = art.at("passport.opened");
-    engine::View* passport = pairTemplate(scene, "Passport");
-    makeToggle(drawnView(passport, "PassportClosed", art.at("passport.closed"), {}, {}));
+    engine::View* passport = scene.addTemplate("Passport");
+    drawnView(passport, "PassportClosed", art.at("passport.closed"), {}, {})->add<OpenOrClose>();
     engine::View* opened = drawnView(passport, "PassportOpened", passportOpened,
         {"photo", "signature", "number", "name", "age", "country", "residencePermitNumber", "expiryDate"},
         {{"number", "N° de passeport"}, {"name", "Nom et prénom"}, {"age", "Âge"}, {"country", "Nationalité"},
             {"residencePermitNumber", "N° de titre de séjour"}, {"expiryDate", "Date d'expiration"}});
-    makeToggle(opened);
+    opened->add<OpenOrClose>();
     m_templates["Passport"] = passport;
 
     // The visa page and the stamp are copied whole into the opened passport.
@@ -203,28 +190,26 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     stamp->child(0)->get<engine::Text>()->color = stampLayout.textColor;
     m_templates["EntryStamp"] = stamp;
 
-    engine::View* permit = pairTemplate(scene, "ResidencePermit");
-    makeToggle(drawnView(permit, "ResidencePermitClosed", art.at("residencePermit.closed"), {"photo"}, {}));
-    makeToggle(drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
+    engine::View* permit = scene.addTemplate("ResidencePermit");
+    drawnView(permit, "ResidencePermitClosed", art.at("residencePermit.closed"), {"photo"}, {})->add<OpenOrClose>();
+    drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
         {"country", "name", "age", "number", "expiryDate", "photo", "ghostPhoto"},
         {{"name", "Nom et prénom"}, {"country", "Nationalité"}, {"age", "Âge"}, {"number", "N° du titre"},
-            {"expiryDate", "Date d'expiration"}}));
+            {"expiryDate", "Date d'expiration"}})->add<OpenOrClose>();
     m_templates["ResidencePermit"] = permit;
 }
 
 void DocumentKit::addPaperDocuments(engine::Scene& scene)
 {
     for (const PaperDocument& paper : kPaperDocuments) {
-        engine::View* root = pairTemplate(scene, paper.name);
-        engine::View* closed = addImage(root, std::string(paper.name) + "Closed", "documents/paper_closed", kPaperClosed);
-        makeToggle(closed);
-        engine::View* opened = addImage(root, std::string(paper.name) + "Opened", "documents/paper_opened", kPaperOpened);
-        makeToggle(opened);
-        if (std::string(paper.name) == "Forms") {
-            engine::View* title = addText(opened, "0", paper.title, 52, kLabelFont, {1, 1, 1, 1},
-                engine::TextAlignment::MiddleCenter);
-            title->setSize({640, 100});
-            title->setLocalPosition({60, 540});
+        engine::View* root = scene.addTemplate(paper.name);
+        const std::string name = paper.name;
+        engine::View* closed = build::image(root, name + "Closed", "documents/paper_closed", kPaperClosed);
+        closed->add<OpenOrClose>();
+        engine::View* opened = build::image(root, name + "Opened", "documents/paper_opened", kPaperOpened);
+        opened->add<OpenOrClose>();
+        if (name == "Forms") {
+            paperTitle(opened, "0", paper.title);
             engine::View* block = opened->addChild("1");
             block->setSize(kPaperOpened);
             addPaperSlots(block, kFormsBlock, {0}, 380);
@@ -234,10 +219,7 @@ void DocumentKit::addPaperDocuments(engine::Scene& scene)
         } else {
             addPaperSlots(opened, paper.openedSlots, paper.openedPictures, 380);
             addClosedPictures(closed, paper.closedPictures);
-            engine::View* title = addText(opened, "Title", paper.title, 52, kLabelFont,
-                {1, 1, 1, 1}, engine::TextAlignment::MiddleCenter);
-            title->setSize({640, 100});
-            title->setLocalPosition({60, 540});
+            paperTitle(opened, "Title", paper.title);
         }
         m_templates[paper.name] = root;
     }
