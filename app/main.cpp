@@ -14,7 +14,9 @@ int main()
         std::fprintf(stderr, "guichet: %s\n", content.error().message().c_str());
         return 1;
     }
-    auto backend = engine::SdlBackend::open({});
+    engine::SdlBackend::Options options;
+    options.title = "Guichet";
+    auto backend = engine::SdlBackend::open(options);
     if (!backend)
         return 1;
     engine::App app(*backend);

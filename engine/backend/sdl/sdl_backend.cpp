@@ -114,6 +114,8 @@ bool SdlBackend::setUp(const Options& options)
     if (options.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The name the desktop shows beside the title (task bar, sound mixer).
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::line(std::string("SDL: cannot start video: ") + SDL_GetError());
         return false;
