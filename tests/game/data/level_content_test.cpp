@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -46,7 +47,10 @@ TEST_F(LevelContentTest, EveryLevelHasFoldersInstructionsAndANotification)
     EXPECT_GE(levels[0].size(), 10u);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
-        EXPECT_GE(levels[level].size(), 4u);
+        EXPECT_GE(levels[level].size(), 10u);
+        std::set<const PersonAsset*> applicants;
+        for (const FolderAsset* folder : levels[level])
+            EXPECT_TRUE(applicants.insert(folder->_personAsset.get()).second) << folder->assetName << ": applicant seen twice";
         // One set of rules per level, and it says something.
         std::set<const InstructionsAsset*> instructions;
         for (const FolderAsset* folder : levels[level])
@@ -60,6 +64,26 @@ TEST_F(LevelContentTest, EveryLevelHasFoldersInstructionsAndANotification)
         ASSERT_TRUE(data.notifications.at(level));
         EXPECT_FALSE(data.notifications[level]->_notificationList.empty());
     }
+}
+
+// Forty faces, each with its own pictures; school and birth folders bring children.
+TEST_F(LevelContentTest, ApplicantsAreManyAndDistinct)
+{
+    ASSERT_TRUE(s_assets);
+    EXPECT_GE(assets().persons.size(), 40u);
+    std::set<std::string> portraits;
+    for (const auto& [name, sprites] : assets().personSprites)
+        EXPECT_TRUE(portraits.insert(sprites[0]).second) << name << " shares a portrait";
+    std::set<Gender> genders;
+    for (const auto& [name, person] : assets().persons)
+        genders.insert(person->_gender);
+    EXPECT_EQ(genders.size(), 2u);
+    auto children = [](const auto& folders) {
+        return std::count_if(folders.begin(), folders.end(),
+            [](const auto& folder) { return folder->_personAsset->_maturity == MATURITY::CHILD; });
+    };
+    EXPECT_GE(children(assets().foldersSchoolEnrollmentCertificate), 10);
+    EXPECT_GE(children(assets().foldersBirthCertificate), 10);
 }
 
 TEST_F(LevelContentTest, CountryEntryCoversEverySituationGenderAndAge)
