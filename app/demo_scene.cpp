@@ -195,7 +195,7 @@ void addButton(View* canvas)
 void buildDemoScene(engine::Scene& scene)
 {
     View* canvas = scene.addRoot("Canvas");
-    canvas->setSize(engine::App::kCanvasSize);
+    canvas->setSize(kCanvasSize);
     image(canvas, "", kPaper)->tapBlocking = false;
     addSprites(canvas);
     addAlignmentGrid(canvas);

@@ -2,6 +2,8 @@
 #include "engine/core/app.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/log.hpp"
+#include "game/data/app_names.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <cstdio>
@@ -9,13 +11,16 @@
 int main()
 {
     engine::Log::line("Guichet starting.");
-    auto content = game::loadGameContent(engine::assetDir());
+    const auto assets = engine::assetDir(game::kAppNames);
+    auto content = game::loadGameContent(assets);
     if (!content) {
         std::fprintf(stderr, "guichet: %s\n", content.error().message().c_str());
         return 1;
     }
     engine::SdlBackend::Options options;
     options.title = "Guichet";
+    options.canvas = game::kCanvasSize;
+    options.assets = assets;
     auto backend = engine::SdlBackend::open(options);
     if (!backend)
         return 1;

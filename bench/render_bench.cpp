@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/view.hpp"
+#include "engine/services/asset_dir.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -19,6 +20,8 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 kCanvasSize {1080.0f, 1920.0f};
+constexpr AppNames kAppNames {"GUICHET", "guichet"};
 constexpr int kSprites = 300;
 constexpr int kTexts = 100;
 constexpr std::array<const char*, 4> kSpriteFiles {"demo/stamp", "demo/folder", "demo/card", "demo/button"};
@@ -41,7 +44,7 @@ Vec2 textPosition(int i)
 void buildScene(Scene& scene)
 {
     View* canvas = scene.addRoot("Canvas");
-    canvas->setSize(App::kCanvasSize);
+    canvas->setSize(kCanvasSize);
     for (int i = 0; i < kSprites; ++i) {
         View* view = canvas->addChild("Sprite" + std::to_string(i));
         view->setLocalPosition(spritePosition(i));
@@ -65,9 +68,11 @@ std::unique_ptr<SdlBackend> offscreen()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlBackend::Options options;
     options.offscreen = true;
-    options.width = static_cast<int>(App::kCanvasSize.x);
-    options.height = static_cast<int>(App::kCanvasSize.y);
+    options.width = static_cast<int>(kCanvasSize.x);
+    options.height = static_cast<int>(kCanvasSize.y);
     options.sound = false;
+    options.canvas = kCanvasSize;
+    options.assets = assetDir(kAppNames);
     return SdlBackend::open(options);
 }
 

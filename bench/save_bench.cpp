@@ -1,4 +1,5 @@
 #include "engine/services/data_dir.hpp"
+#include "game/data/app_names.hpp"
 #include "game/progress/save_format.hpp"
 #include "game/progress/save_system.hpp"
 
@@ -24,7 +25,7 @@ public:
     BenchDataDir() : m_path(fs::temp_directory_path() / ("guichet-bench-" + std::to_string(::getpid())))
     {
         fs::create_directories(m_path);
-        ::setenv("GUICHET_DATA_DIR", m_path.c_str(), 1);
+        ::setenv(kAppNames.variable("DATA_DIR").c_str(), m_path.c_str(), 1);
     }
     ~BenchDataDir() { fs::remove_all(m_path); }
 

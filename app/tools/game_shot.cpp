@@ -5,6 +5,8 @@
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/log.hpp"
+#include "game/data/app_names.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <cstdio>
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
     options.sound = false;
     options.width = 540;
     options.height = 960;
+    options.canvas = game::kCanvasSize;
+    options.assets = engine::assetDir(game::kAppNames);
     std::size_t at = 0;
     if (args.size() >= 3 && args[0] == "--size") {
         options.width = std::atoi(args[1].c_str());
@@ -53,7 +57,7 @@ int main(int argc, char** argv)
     if (at >= args.size())
         return usage(argv[0]);
 
-    auto content = game::loadGameContent(engine::assetDir());
+    auto content = game::loadGameContent(options.assets);
     if (!content) {
         std::fprintf(stderr, "game-shot: %s\n", content.error().message().c_str());
         return 1;

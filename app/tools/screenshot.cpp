@@ -1,6 +1,7 @@
 #include "app/demo_scene.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/services/asset_dir.hpp"
 #include "engine/services/log.hpp"
 
 #include <cstdio>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     engine::SdlBackend::Options options;
     options.offscreen = true;
     options.sound = false;
+    options.canvas = demo::kCanvasSize;
+    options.assets = engine::assetDir(demo::kAppNames);
     if (argc >= 4) {
         options.width = std::stoi(argv[2]);
         options.height = std::stoi(argv[3]);

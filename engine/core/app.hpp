@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/backend.hpp"
+#include "engine/core/backend.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
 
@@ -20,7 +20,6 @@ namespace engine {
 class App {
 public:
     static constexpr double kFixedStep = 1.0 / 50.0;
-    static constexpr Vec2 kCanvasSize {1080.0f, 1920.0f};
     // A press and release no further apart than this, in canvas units and seconds, is a tap.
     static constexpr float kTapSlop = 24.0f;
     static constexpr double kTapMaxSeconds = 0.6;

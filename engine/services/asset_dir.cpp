@@ -16,15 +16,15 @@ std::filesystem::path executableDir()
 
 }
 
-std::filesystem::path assetDir()
+std::filesystem::path assetDir(const AppNames& names)
 {
-    if (const char* overridden = std::getenv("GUICHET_ASSETS_DIR"); overridden && *overridden)
+    if (const char* overridden = std::getenv(names.variable("ASSETS_DIR").c_str()); overridden && *overridden)
         return overridden;
     auto beside = executableDir().parent_path() / "assets";
     std::error_code error;
     if (std::filesystem::is_directory(beside, error))
         return beside;
-    return GUICHET_BUILD_ASSETS_DIR;
+    return ENGINE_BUILD_ASSETS_DIR;
 }
 
 }

@@ -92,7 +92,7 @@ DataDirError::DataDirError(std::string what, fs::path path, int errorNumber)
 {
 }
 
-DataDir::DataDir() : DataDir(resolveFromEnvironment()) { }
+DataDir::DataDir(const AppNames& names) : DataDir(resolveFromEnvironment(names)) { }
 
 DataDir::DataDir(fs::path directory) : m_directory(std::move(directory))
 {
@@ -102,16 +102,17 @@ DataDir::DataDir(fs::path directory) : m_directory(std::move(directory))
     ensureDirectory();
 }
 
-fs::path DataDir::resolveFromEnvironment()
+fs::path DataDir::resolveFromEnvironment(const AppNames& names)
 {
-    if (!env("GUICHET_DATA_DIR").empty())
-        return fs::path(env("GUICHET_DATA_DIR"));
+    const std::string overrideVariable = names.variable("DATA_DIR");
+    if (!env(overrideVariable.c_str()).empty())
+        return fs::path(env(overrideVariable.c_str()));
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (const fs::path xdg(env("XDG_DATA_HOME")); xdg.is_absolute())
-        return xdg / "guichet";
+        return xdg / names.dataFolder;
     if (!env("HOME").empty())
-        return fs::path(env("HOME")) / ".local" / "share" / "guichet";
-    fail("no data directory (GUICHET_DATA_DIR, XDG_DATA_HOME and HOME are unset)", "", ENOENT);
+        return fs::path(env("HOME")) / ".local" / "share" / names.dataFolder;
+    fail("no data directory (" + overrideVariable + ", XDG_DATA_HOME and HOME are unset)", "", ENOENT);
 }
 
 void DataDir::ensureDirectory() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/app_names.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,9 +27,9 @@ private:
     int m_errorNumber;
 };
 
-// The per-user private data directory: $GUICHET_DATA_DIR when set, else
-// $XDG_DATA_HOME/guichet, else $HOME/.local/share/guichet. It is created
-// (mode 0700) when missing.
+// The per-user private data directory of an app: $<envPrefix>_DATA_DIR when
+// set, else $XDG_DATA_HOME/<dataFolder>, else $HOME/.local/share/<dataFolder>.
+// It is created (mode 0700) when missing.
 //
 // Names are plain file names inside the directory ("player.json"): no '/',
 // not "." or "..". Every operation either succeeds or throws DataDirError;
@@ -37,7 +39,7 @@ public:
     using Bytes = std::vector<std::uint8_t>;
 
     // Resolves the directory from the environment and creates it.
-    DataDir();
+    explicit DataDir(const AppNames& names);
     explicit DataDir(std::filesystem::path directory);
 
     const std::filesystem::path& path() const { return m_directory; }
@@ -60,7 +62,7 @@ public:
     // have been written to that file; nullopt turns it off.
     static void failWritesAfterForTests(std::optional<std::size_t> bytes);
 
-    static std::filesystem::path resolveFromEnvironment();
+    static std::filesystem::path resolveFromEnvironment(const AppNames& names);
 
 private:
     void ensureDirectory() const;

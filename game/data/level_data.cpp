@@ -3,6 +3,7 @@
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/files.hpp"
+#include "game/data/app_names.hpp"
 
 #include <tuple>
 #include <type_traits>
@@ -408,7 +409,7 @@ LoadResult<LevelAssets> loadLevelData(const std::filesystem::path& assetsDir)
 
 LoadResult<LevelAssets> loadLevelData()
 {
-    return loadLevelData(engine::assetDir());
+    return loadLevelData(engine::assetDir(kAppNames));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/files.hpp"
+#include "game/data/app_names.hpp"
 #include "game/sound/sound_names.hpp"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ LoadResult<SoundTable> loadSoundTable(const std::filesystem::path& assetsDir)
 
 LoadResult<SoundTable> loadSoundTable()
 {
-    return loadSoundTable(engine::assetDir());
+    return loadSoundTable(engine::assetDir(kAppNames));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/services/date.hpp"
 #include "engine/services/local_time.hpp"
 #include "engine/services/log.hpp"
+#include "game/data/app_names.hpp"
 #include "game/progress/save_format.hpp"
 
 #include <string>
@@ -47,12 +48,12 @@ void setAside(const engine::DataDir& directory, const RecordError& error)
 
 void SaveSystem::SaveData(const PlayerData& playerData)
 {
-    engine::DataDir().writeAtomically(kFileName, SaveFormat::encode(playerData));
+    engine::DataDir(kAppNames).writeAtomically(kFileName, SaveFormat::encode(playerData));
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer()
 {
-    const engine::DataDir directory;
+    const engine::DataDir directory(kAppNames);
     if (!directory.exists(kFileName))
         return std::nullopt;
     auto decoded = SaveFormat::decode(directory.readAll(kFileName));
@@ -64,7 +65,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer()
 
 void SaveSystem::DeleteData()
 {
-    engine::DataDir().remove(kFileName);
+    engine::DataDir(kAppNames).remove(kFileName);
 }
 
 }

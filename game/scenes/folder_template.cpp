@@ -15,6 +15,7 @@
 #include "game/popups/manual_button.hpp"
 #include "game/popups/next_inconsistencies_page_button.hpp"
 #include "game/popups/next_instructions_page_button.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/view_building.hpp"
 
 namespace game {
@@ -225,7 +226,7 @@ engine::View* buildFolderTemplate(engine::Scene& scene, const FolderTemplateInpu
 {
     FolderParts parts;
     parts.root = scene.addTemplate("Folder");
-    parts.root->setSize(engine::App::kCanvasSize);
+    parts.root->setSize(kCanvasSize);
     buildCounter(parts);
     buildDocumentLayers(parts);
     buildMarkings(parts);

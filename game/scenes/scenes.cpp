@@ -13,6 +13,7 @@
 #include "game/progress/opening_scene.hpp"
 #include "game/progress/player.hpp"
 #include "game/progress/progression.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/document_kit.hpp"
 #include "game/scenes/folder_template.hpp"
 #include "game/scenes/view_building.hpp"
@@ -65,7 +66,7 @@ engine::View* addCanvas(engine::Scene& scene)
 {
     engine::View* canvas = scene.addRoot("Canvas");
     canvas->setTag("Canvas");
-    canvas->setSize(engine::App::kCanvasSize);
+    canvas->setSize(kCanvasSize);
     return canvas;
 }
 
@@ -92,7 +93,7 @@ void buildFirstScene(engine::Scene& scene, const GameContent& content, const Las
 {
     addLastingHolders(scene, content, lasting);
     engine::View* canvas = addCanvas(scene);
-    build::image(canvas, "Background", content.art.backgrounds.at(0), engine::App::kCanvasSize);
+    build::image(canvas, "Background", content.art.backgrounds.at(0), kCanvasSize);
     engine::View* card = build::image(canvas, "Card", "ui/popup_panel", {860, 520}, {0, -320});
     build::text(card, "Title", "Guichet", {130, "Passport Bold", {0.15f, 0.2f, 0.29f, 1}}, {800, 180}, {0, 10});
     build::text(card, "Subtitle", "Bureau d'accueil des usagers", {40, "Passport Bold", {0.18f, 0.36f, 0.54f, 1}},
@@ -104,7 +105,7 @@ void buildFirstScene(engine::Scene& scene, const GameContent& content, const Las
 engine::View* buildHud(engine::Scene& scene, const SpriteLayouts& art, ProgressionBar*& bar)
 {
     engine::View* hud = scene.addRoot("Hud");
-    hud->setSize(engine::App::kCanvasSize);
+    hud->setSize(kCanvasSize);
     engine::View* frame = build::image(hud, "ProgressBar", "ui/progress_frame", {900, 60}, {-60, 910});
     frame->setLocalScale({0.8f, 0.8f});
     engine::View* fill = build::image(frame, "Fill", "ui/progress_fill", {900, 60});
@@ -125,7 +126,7 @@ void buildDeskScene(engine::Scene& scene, const GameContent& content, const Last
 {
     addLastingHolders(scene, content, lasting);
     engine::View* canvas = addCanvas(scene);
-    engine::View* background = build::image(canvas, "Background", "", engine::App::kCanvasSize);
+    engine::View* background = build::image(canvas, "Background", "", kCanvasSize);
     ProgressionBar* bar = nullptr;
     engine::View* deskDate = buildHud(scene, content.art, bar);
 
@@ -157,7 +158,7 @@ void buildAnswersScene(engine::Scene& scene, const GameContent& content, const L
 {
     addLastingHolders(scene, content, lasting);
     engine::View* canvas = addCanvas(scene);
-    build::image(canvas, "Background", content.art.backgrounds.at(0), engine::App::kCanvasSize);
+    build::image(canvas, "Background", content.art.backgrounds.at(0), kCanvasSize);
     engine::View* panel = build::image(canvas, "Panel", "ui/popup_panel", {960, 1500});
     engine::View* level = build::text(panel, "Level", "", kTitleStyle, {800, 120}, {0, 640});
     engine::View* score = build::text(panel, "Score", "", {110, "Passport Bold", {0.15f, 0.2f, 0.29f, 1}},

@@ -8,6 +8,12 @@
 
 namespace engine::testing {
 
+namespace {
+
+const std::string kVariable = kAppNames.variable("DATA_DIR");
+
+}
+
 TempDataDir::TempDataDir()
 {
     static std::atomic<int> s_sequence {0};
@@ -15,19 +21,19 @@ TempDataDir::TempDataDir()
         / ("guichet-test-" + std::to_string(::getpid()) + "-" + std::to_string(s_sequence++));
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
-    if (const char* previous = std::getenv("GUICHET_DATA_DIR")) {
+    if (const char* previous = std::getenv(kVariable.c_str())) {
         m_previous = previous;
         m_hadPrevious = true;
     }
-    ::setenv("GUICHET_DATA_DIR", m_path.c_str(), 1);
+    ::setenv(kVariable.c_str(), m_path.c_str(), 1);
 }
 
 TempDataDir::~TempDataDir()
 {
     if (m_hadPrevious)
-        ::setenv("GUICHET_DATA_DIR", m_previous.c_str(), 1);
+        ::setenv(kVariable.c_str(), m_previous.c_str(), 1);
     else
-        ::unsetenv("GUICHET_DATA_DIR");
+        ::unsetenv(kVariable.c_str());
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

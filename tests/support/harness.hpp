@@ -3,6 +3,7 @@
 #include "engine/backend/null/null_backend.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/view.hpp"
+#include "engine/services/app_names.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/log.hpp"
 
@@ -11,6 +12,10 @@
 #include <string_view>
 
 namespace engine::testing {
+
+// The names and canvas the tests run the engine with, as the game does.
+inline constexpr AppNames kAppNames {"GUICHET", "guichet"};
+inline constexpr Vec2 kCanvasSize {1080.0f, 1920.0f};
 
 // A private data directory for one test, removed afterwards.
 class TempDataDir {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_device.hpp"
-#include "engine/backend/backend.hpp"
+#include "engine/core/backend.hpp"
 
 #include <map>
 #include <vector>

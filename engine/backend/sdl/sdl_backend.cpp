@@ -6,7 +6,6 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/view.hpp"
-#include "engine/services/asset_dir.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -111,6 +110,11 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options)
 
 bool SdlBackend::setUp(const Options& options)
 {
+    if (options.canvas.x <= 0.0f || options.canvas.y <= 0.0f || options.assets.empty()) {
+        Log::line("SDL backend: the app gave no canvas size or no asset folder.");
+        return false;
+    }
+    m_canvas = options.canvas;
     if (options.offscreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -151,11 +155,10 @@ bool SdlBackend::setUp(const Options& options)
         Log::line(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    std::filesystem::path assets = options.assets.empty() ? assetDir() : options.assets;
-    m_sprites = std::make_unique<SpriteCache>(m_renderer, assets);
-    m_texts = std::make_unique<TextRenderer>(m_renderer, assets);
-    m_audio = std::make_unique<SdlAudioDevice>(assets, options.sound);
-    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    m_sprites = std::make_unique<SpriteCache>(m_renderer, options.assets);
+    m_texts = std::make_unique<TextRenderer>(m_renderer, options.assets);
+    m_audio = std::make_unique<SdlAudioDevice>(options.assets, options.sound);
+    m_letterbox = Letterbox::fit(m_canvas, outputSize());
     return true;
 }
 
@@ -227,7 +230,7 @@ Vec2 SdlBackend::windowToPixels(Vec2 point) const
 
 bool SdlBackend::pollEvents(std::vector<PointerEvent>& events)
 {
-    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    m_letterbox = Letterbox::fit(m_canvas, outputSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
@@ -317,7 +320,7 @@ void SdlBackend::injectQuit()
 
 void SdlBackend::render(const App& app)
 {
-    m_letterbox = Letterbox::fit(App::kCanvasSize, outputSize());
+    m_letterbox = Letterbox::fit(m_canvas, outputSize());
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
     SDL_RenderClear(m_renderer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/backend/backend.hpp"
+#include "engine/core/backend.hpp"
 #include "engine/backend/sdl/letterbox.hpp"
 
 #include <cstdint>
@@ -51,8 +51,10 @@ public:
         // The window's first size in points, or the offscreen surface's in pixels.
         int width = 540;
         int height = 960;
-        std::string title = "Guichet";
-        // Sprites, sounds and the font table are read here; the asset folder when empty.
+        std::string title;
+        // The app's canvas in its own units, fitted to the output.
+        Vec2 canvas;
+        // Sprites, sounds and the font table are read here.
         std::filesystem::path assets;
         // Opens an audio device; without one, sounds are tracked and silent.
         bool sound = true;
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<SdlAudioDevice> m_audio;
+    Vec2 m_canvas;
     Letterbox m_letterbox;
     bool m_vsync = false;
     std::uint64_t m_lastPresent = 0;

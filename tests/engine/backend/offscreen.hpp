@@ -8,6 +8,7 @@
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "tests/support/harness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,9 @@ public:
         std::filesystem::create_directories(m_dir / "sprites");
         std::filesystem::create_directories(m_dir / "sounds");
         std::filesystem::create_directories(m_dir / "data");
-        std::filesystem::copy_file(assetDir() / "data" / "fonts.json", m_dir / "data" / "fonts.json");
+        std::filesystem::copy_file(assetDir(kAppNames) / "data" / "fonts.json", m_dir / "data" / "fonts.json");
         std::filesystem::create_directories(m_dir / "fonts");
-        for (auto& font : std::filesystem::directory_iterator(assetDir() / "fonts"))
+        for (auto& font : std::filesystem::directory_iterator(assetDir(kAppNames) / "fonts"))
             std::filesystem::create_symlink(font.path(), m_dir / "fonts" / font.path().filename());
     }
     ~TempAssets() { std::filesystem::remove_all(m_dir); }
@@ -72,6 +73,7 @@ protected:
         options.offscreen = true;
         options.width = width;
         options.height = height;
+        options.canvas = kCanvasSize;
         options.assets = m_assets.path();
         options.sound = false;
         m_backend = SdlBackend::open(options);

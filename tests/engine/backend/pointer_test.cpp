@@ -24,7 +24,7 @@ protected:
     {
         show([this](Scene& scene) {
             View* canvas = scene.addRoot("Canvas");
-            canvas->setSize(App::kCanvasSize);
+            canvas->setSize(kCanvasSize);
             solid(canvas, {1, 1, 1, 1})->tapBlocking = false;
             m_left = place(canvas, "Left", {-200.0f, 300.0f}, {200.0f, 100.0f})->add<TapCounter>();
             m_right = place(canvas, "Right", {200.0f, 300.0f}, {200.0f, 100.0f})->add<TapCounter>();

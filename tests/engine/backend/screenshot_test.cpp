@@ -93,7 +93,7 @@ protected:
 View* canvasRoot(Scene& scene)
 {
     View* canvas = scene.addRoot("Canvas");
-    canvas->setSize(App::kCanvasSize);
+    canvas->setSize(kCanvasSize);
     solid(canvas, kWhite);
     return canvas;
 }

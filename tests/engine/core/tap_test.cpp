@@ -22,7 +22,7 @@ struct TapScene {
     {
         harness.app().registerScene(0, [this](Scene& scene) {
             View* canvas = scene.addRoot("Canvas");
-            canvas->setSize(App::kCanvasSize);
+            canvas->setSize(engine::testing::kCanvasSize);
             View* layer = canvas->addChild("Layer");
             layer->setLocalPosition({100, 0});
             layer->setLocalScale({2, 2});

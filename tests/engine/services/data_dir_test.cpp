@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr AppNames kNames {"GUICHET", "guichet"};
+
 // Sets (or unsets, with nullopt) an environment variable for the scope.
 class ScopedEnv {
 public:
@@ -95,27 +97,27 @@ protected:
 
 TEST_F(DataDirTest, ResolvesTheOverrideThenXdgThenHome)
 {
-    EXPECT_EQ(DataDir::resolveFromEnvironment(), m_root / "data");
+    EXPECT_EQ(DataDir::resolveFromEnvironment(kNames), m_root / "data");
     ScopedEnv noOverride("GUICHET_DATA_DIR", std::nullopt);
     ScopedEnv home("HOME", "/home/clerk");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
-        EXPECT_EQ(DataDir::resolveFromEnvironment(), fs::path("/xdg/data/guichet"));
+        EXPECT_EQ(DataDir::resolveFromEnvironment(kNames), fs::path("/xdg/data/guichet"));
     }
     {
         ScopedEnv relativeXdg("XDG_DATA_HOME", "relative/data");
-        EXPECT_EQ(DataDir::resolveFromEnvironment(), fs::path("/home/clerk/.local/share/guichet"));
+        EXPECT_EQ(DataDir::resolveFromEnvironment(kNames), fs::path("/home/clerk/.local/share/guichet"));
     }
     ScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
-    EXPECT_EQ(DataDir::resolveFromEnvironment(), fs::path("/home/clerk/.local/share/guichet"));
+    EXPECT_EQ(DataDir::resolveFromEnvironment(kNames), fs::path("/home/clerk/.local/share/guichet"));
     ScopedEnv noHome("HOME", std::nullopt);
-    EXPECT_THROW(DataDir::resolveFromEnvironment(), DataDirError);
+    EXPECT_THROW(DataDir::resolveFromEnvironment(kNames), DataDirError);
 }
 
 TEST_F(DataDirTest, CreatesTheMissingDirectoryPrivately)
 {
     ASSERT_FALSE(fs::exists(m_root / "data"));
-    DataDir dir;
+    DataDir dir(kNames);
     EXPECT_EQ(dir.path(), m_root / "data");
     EXPECT_TRUE(fs::is_directory(m_root / "data"));
     EXPECT_EQ(fs::status(m_root / "data").permissions() & fs::perms::all, fs::perms::owner_all);
@@ -123,7 +125,7 @@ TEST_F(DataDirTest, CreatesTheMissingDirectoryPrivately)
 
 TEST_F(DataDirTest, CreatesReadsRenamesAndRemovesFiles)
 {
-    DataDir dir;
+    DataDir dir(kNames);
     EXPECT_FALSE(dir.exists("player.json"));
     dir.createOrTruncate("player.json");
     EXPECT_TRUE(dir.exists("player.json"));
@@ -151,7 +153,7 @@ TEST_F(DataDirTest, CreatesReadsRenamesAndRemovesFiles)
 
 TEST_F(DataDirTest, AtomicWriteReplacesTheFile)
 {
-    DataDir dir;
+    DataDir dir(kNames);
     dir.writeAtomically("player.json", bytesOf("old"));
     EXPECT_EQ(dir.readAll("player.json"), bytesOf("old"));
     dir.writeAtomically("player.json", bytesOf("new and longer"));
@@ -161,7 +163,7 @@ TEST_F(DataDirTest, AtomicWriteReplacesTheFile)
 
 TEST_F(DataDirTest, FailedAtomicWriteKeepsTheOldFileAndNoTemporary)
 {
-    DataDir dir;
+    DataDir dir(kNames);
     dir.writeAtomically("player.json", bytesOf("old content"));
     {
         ScopedWriteFailure failure(4);
@@ -176,7 +178,7 @@ TEST_F(DataDirTest, FailedAtomicWriteKeepsTheOldFileAndNoTemporary)
 
 TEST_F(DataDirTest, FailedRenameRemovesTheTemporary)
 {
-    DataDir dir;
+    DataDir dir(kNames);
     // A non-empty directory cannot be replaced by a file, even by root.
     fs::create_directories(m_root / "data" / "player.json" / "inside");
     const std::string error = errorOf([&] { dir.writeAtomically("player.json", bytesOf("new")); });
@@ -189,20 +191,20 @@ TEST_F(DataDirTest, UnusableDirectoryGivesAClearError)
 {
     std::ofstream(m_root / "file") << "not a directory";
     ScopedEnv underAFile("GUICHET_DATA_DIR", (m_root / "file" / "data").string());
-    const std::string error = errorOf([] { DataDir dir; });
+    const std::string error = errorOf([] { DataDir dir(kNames); });
     EXPECT_NE(error.find("cannot create the directory"), std::string::npos) << error;
     EXPECT_NE(error.find((m_root / "file").string()), std::string::npos) << error;
     EXPECT_NE(error.find(std::strerror(ENOTDIR)), std::string::npos) << error;
 
     ScopedEnv isAFile("GUICHET_DATA_DIR", (m_root / "file").string());
-    EXPECT_NE(errorOf([] { DataDir dir; }).find(std::strerror(ENOTDIR)), std::string::npos);
+    EXPECT_NE(errorOf([] { DataDir dir(kNames); }).find(std::strerror(ENOTDIR)), std::string::npos);
 }
 
 TEST_F(DataDirTest, ReadOnlyDirectoryGivesAClearError)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";
-    DataDir dir;
+    DataDir dir(kNames);
     dir.write("player.json", bytesOf("old"));
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const std::string error = errorOf([&] { dir.writeAtomically("player.json", bytesOf("new")); });
@@ -214,7 +216,7 @@ TEST_F(DataDirTest, ReadOnlyDirectoryGivesAClearError)
 
 TEST_F(DataDirTest, MissingFilesAndBadNamesAreErrors)
 {
-    DataDir dir;
+    DataDir dir(kNames);
     const std::string missing = errorOf([&] { dir.readAll("absent.json"); });
     EXPECT_NE(missing.find("cannot open " + (m_root / "data" / "absent.json").string()), std::string::npos) << missing;
     EXPECT_NE(missing.find(std::strerror(ENOENT)), std::string::npos) << missing;

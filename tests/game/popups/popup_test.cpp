@@ -37,7 +37,7 @@ struct PopupScene {
         harness.app().registerScene(0, [this, count](engine::Scene& scene) {
             addSoundManager(scene);
             View* canvas = scene.addRoot("Canvas");
-            canvas->setSize(engine::App::kCanvasSize);
+            canvas->setSize(engine::testing::kCanvasSize);
             View* buttons = addArea(canvas, "Buttons", {0, -800}, {200, 100});
             View* documents = addArea(canvas, "Documents", {0, 800}, {200, 100});
             View* panel = addArea(canvas, "Popup", {-500, 700}, {1000, 1400});

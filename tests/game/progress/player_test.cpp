@@ -4,6 +4,7 @@
 #include "engine/services/data_dir.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/local_time.hpp"
+#include "game/data/app_names.hpp"
 #include "game/progress/save_system.hpp"
 #include "tests/support/harness.hpp"
 
@@ -118,14 +119,14 @@ TEST_F(PlayerTest, ADamagedSaveAtStartUpIsKeptAsideAndAFreshRecordSaved)
     const engine::ScopedToday today(engine::Date(2026, 12, 23));
     const engine::ScopedTimeOfDay now({6, 30, 0});
     const std::vector<std::uint8_t> damaged {0, 1, 0, 0, 0, 0xFF};
-    engine::DataDir().write("player.json", damaged);
+    engine::DataDir(game::kAppNames).write("player.json", damaged);
 
     start();
 
     ASSERT_TRUE(Player::instance);
     EXPECT_EQ(held(), PlayerData(PlayerData::kLevelCount));
     EXPECT_EQ(SaveSystem::LoadPlayer(), held());
-    EXPECT_EQ(engine::DataDir().readAll("player.json.damaged-20261223-063000"), damaged);
+    EXPECT_EQ(engine::DataDir(game::kAppNames).readAll("player.json.damaged-20261223-063000"), damaged);
     EXPECT_EQ(logLinesWith("damaged"), 1);
 }
 

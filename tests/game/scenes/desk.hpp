@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/app_names.hpp"
 #include "tests/support/harness.hpp"
 
 #include "engine/core/tree.hpp"
@@ -19,7 +20,7 @@ namespace game::testing {
 inline std::shared_ptr<const GameContent> content()
 {
     static auto loaded = [] {
-        auto result = loadGameContent(engine::assetDir());
+        auto result = loadGameContent(engine::assetDir(game::kAppNames));
         EXPECT_TRUE(result.ok()) << result.error().message();
         return std::move(result).value();
     }();

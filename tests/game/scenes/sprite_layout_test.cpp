@@ -1,6 +1,7 @@
 #include "game/scenes/sprite_layout.hpp"
 
 #include "engine/services/asset_dir.hpp"
+#include "game/data/app_names.hpp"
 #include "tests/support/harness.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using namespace game;
 
 TEST(SpriteLayout, TheShippedManifestGivesEveryDrawnDocumentItsFields)
 {
-    auto art = loadSpriteLayouts(engine::assetDir());
+    auto art = loadSpriteLayouts(engine::assetDir(game::kAppNames));
     ASSERT_TRUE(art.ok()) << art.error().message();
     EXPECT_EQ(art.value().backgrounds.size(), 5u);
     EXPECT_EQ(art.value().desks.size(), 5u);

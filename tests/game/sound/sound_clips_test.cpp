@@ -1,4 +1,5 @@
 #include "engine/services/asset_dir.hpp"
+#include "game/data/app_names.hpp"
 #include "game/data/sound_table.hpp"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(SoundClips, EveryClipOfTheTableIsShortMonoAudibleAndBelowFullScale)
     for (const SoundFx& sound : table.value().Sounds)
         clips.insert(sound.clip);
     for (const std::string& clip : clips) {
-        const Wav wav = readWav(engine::assetDir() / "sounds" / (clip + ".wav"));
+        const Wav wav = readWav(engine::assetDir(game::kAppNames) / "sounds" / (clip + ".wav"));
         EXPECT_EQ(wav.format, 1) << clip;
         EXPECT_EQ(wav.channels, 1) << clip;
         EXPECT_EQ(wav.rate, 22050u) << clip;

@@ -1,4 +1,5 @@
 #include "engine/services/asset_dir.hpp"
+#include "game/data/app_names.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ namespace {
 
 std::filesystem::path tool()
 {
-    return engine::assetDir().parent_path() / "bin" / "guichet-balance";
+    return engine::assetDir(game::kAppNames).parent_path() / "bin" / "guichet-balance";
 }
 
 // The tool's standard output and exit status.
