@@ -1,5 +1,6 @@
 #include "engine/services/date.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
@@ -147,6 +148,14 @@ Date Date::addDays(int days) const
     if (c.year < 1 || c.year > 9999)
         throw DateError(format("dd-MM-yyyy") + " plus " + std::to_string(days) + " days is out of range");
     return Date(static_cast<int>(c.year), static_cast<int>(c.month), static_cast<int>(c.day));
+}
+
+Date Date::addYears(int years) const
+{
+    const int year = m_year + years;
+    if (year < 1 || year > 9999)
+        throw DateError(format("dd-MM-yyyy") + " plus " + std::to_string(years) + " years is out of range");
+    return Date(year, m_month, std::min(m_day, daysInMonth(year, m_month)));
 }
 
 int Date::daysBetween(Date from, Date to)

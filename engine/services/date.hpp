@@ -35,6 +35,9 @@ public:
 
     // Throws DateError when the result leaves years 1 to 9999.
     Date addDays(int days) const;
+    // The same day and month `years` later; 29 February becomes 28 February
+    // in a year without one. Throws DateError outside years 1 to 9999.
+    Date addYears(int years) const;
     // Whole days from `from` to `to`; negative when `to` is earlier.
     static int daysBetween(Date from, Date to);
 

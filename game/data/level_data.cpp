@@ -142,6 +142,17 @@ std::string readDate(const JsonNode& node)
     return text;
 }
 
+// Level 1 draws the passport's expiry from the entry stamp to the last day it draws.
+std::string readEntryStamp(const JsonNode& node)
+{
+    std::string text = readDate(node);
+    const engine::Date lastDrawn(kCountryEntryLastYear, 12, 31);
+    if (engine::Date::parse(text, "dd-MM-yyyy") > lastDrawn)
+        node.fail("expected an entry stamp on or before " + lastDrawn.format("dd-MM-yyyy")
+            + " (the last day of the passport expiries drawn from it), got " + node.text());
+    return text;
+}
+
 // A list with exactly `count` elements.
 std::vector<JsonNode> elementsExactly(const JsonNode& node, std::size_t count, const std::string& what)
 {
@@ -184,7 +195,7 @@ std::shared_ptr<PersonAsset> readPerson(const JsonNode& node)
     person->_maturity = node.at("_maturity").enumeration(kMaturities);
     person->_passportNumber = node.at("_passportNumber").string();
     person->_passportExpiryDate = readDate(node.at("_passportExpiryDate"));
-    person->_entryStampDate = readDate(node.at("_entryStampDate"));
+    person->_entryStampDate = readEntryStamp(node.at("_entryStampDate"));
     person->_firstName = node.at("_firstName").name();
     person->_lastName = node.at("_lastName").name();
     person->_age = node.at("_age").string();
@@ -324,11 +335,22 @@ std::shared_ptr<const Asset> readFolder(const JsonNode& node, const FolderKind<A
         = lookUp(assets.instructions, node.at("_instructionsAsset"), "the assetName of instructions in instructions.json");
     folder->_documentsMicroInfoDict = readAuthoredRecords(node, kind);
     folder->_situation = node.at("_situation").enumeration(kind.situations);
+    if constexpr (std::is_same_v<Asset, CountryEntryFolderAsset>)
+        folder->contentYear = assets.countryEntryYear;
     for (const auto& [name, member] : kind.privateRecords) {
         std::optional<JsonNode> record = node.find(name);
         (*folder).*member = record ? readRecord(*record) : std::make_shared<StringValidityPairList>();
     }
     return folder;
+}
+
+// The year the level-1 content was written for.
+int readContentYear(const JsonNode& node)
+{
+    double year = node.number();
+    if (year != static_cast<int>(year) || year < 1 || year > kCountryEntryLastYear)
+        node.fail("expected a whole year up to " + std::to_string(kCountryEntryLastYear) + ", got " + node.text());
+    return static_cast<int>(year);
 }
 
 template<class Asset>
@@ -346,7 +368,8 @@ void readLevels(const std::filesystem::path& assetsDir, LevelAssets& assets)
 {
     JsonDocument document(assetsDir / "data", "levels.json");
     JsonNode root = document.root();
-    root.onlyFields({"folders"});
+    root.onlyFields({"countryEntryYear", "folders"});
+    assets.countryEntryYear = readContentYear(root.at("countryEntryYear"));
     std::vector<JsonNode> levels = elementsExactly(root.at("folders"), kLevelCount, "folder lists, one per level");
     std::apply(
         [&](const auto&... kind) {

@@ -57,6 +57,9 @@ struct LevelAssets {
     FolderList<MarriageCertificateAsset> foldersMarriageCertificate;
     FolderList<NationalityCertificateAsset> foldersNationalityCertificate;
 
+    // The year level 1's dates and entry stamps were written for (levels.json).
+    int countryEntryYear = 0;
+
     // Normalised.
     StarThresholds stars;
 

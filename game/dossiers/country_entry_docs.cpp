@@ -8,6 +8,7 @@
 #include "game/dossiers/dossier_error.hpp"
 #include "game/dossiers/record_seed.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -50,11 +51,17 @@ engine::Date parseField(const FolderAsset& folderAsset, const char* field, const
     }
 }
 
-std::string dayFrom(const FolderAsset& folderAsset, const char* field, const std::string& start, const char* end,
-    engine::Random& generator)
+std::string dayOf(int year, int month, int day)
 {
-    parseField(folderAsset, field, start);
-    return LevelDocuments::RandomDay(start, end, true, generator);
+    return engine::Date(year, month, day).format("dd-MM-yyyy");
+}
+
+// Whole years from the year the level was written for to the desk's year.
+int yearsLater(const CountryEntryFolderAsset* asset, const engine::Date& desk)
+{
+    if (!asset || asset->contentYear <= 0)
+        return 0;
+    return std::max(0, desk.year() - asset->contentYear);
 }
 
 }
@@ -68,16 +75,20 @@ void CountryEntryDocs::remapRefs(engine::Remap& remap)
     remap(_entryStampTemplate);
 }
 
-Document::VALIDITY CountryEntryDocs::validityAgainstDesk(const std::string& date) const
+engine::Date CountryEntryDocs::deskDate() const
 {
-    const engine::Date shown = engine::Date::parse(date, "dd-MM-yyyy");
     const auto* text = timeView ? timeView->get<engine::Text>() : nullptr;
     const std::string desk = text ? text->text : std::string();
     try {
-        return shown > engine::Date::parse(desk, "dd.MM.yyyy") ? Validity::VALID : Validity::INVALID;
+        return engine::Date::parse(desk, "dd.MM.yyyy");
     } catch (const engine::DateError& error) {
         throw DossierDataError(std::string("The desk date (timeView) does not parse: ") + error.what());
     }
+}
+
+Document::VALIDITY CountryEntryDocs::validityAgainstDesk(const std::string& date) const
+{
+    return engine::Date::parse(date, "dd-MM-yyyy") > deskDate() ? Validity::VALID : Validity::INVALID;
 }
 
 Document::VALIDITY CountryEntryDocs::GetPassportValidity() const
@@ -102,10 +113,18 @@ void CountryEntryDocs::setValidities(const FolderAsset& folderAsset)
     // These dates decide the validities, so they take a unique seed like the
     // set's own generator rather than the tick count every folder shares.
     engine::Random dates(nextRecordSeed());
-    passportExpiryDate = dayFrom(folderAsset, "_personAsset._entryStampDate", person._entryStampDate, "31-12-2027", dates);
-    residencePermitExpiryDate = RandomDay("01-01-2016", "31-12-2027", true, dates);
-    visaFromDate = RandomDay("01-01-2016", "31-12-2017", true, dates);
-    visaToDate = RandomDay("31-12-2017", "31-12-2027", true, dates);
+    // NOTE: a desk in a later year than the content's plays the same level:
+    // every year below and the entry stamp move forward together.
+    const int later = yearsLater(asset, deskDate());
+    const int last = kCountryEntryLastYear + later;
+    const int first = kCountryEntryFirstYear + later;
+    entryStampDate = parseField(folderAsset, "_personAsset._entryStampDate", person._entryStampDate)
+                         .addYears(later)
+                         .format("dd-MM-yyyy");
+    passportExpiryDate = RandomDay(entryStampDate, dayOf(last, 12, 31), true, dates);
+    residencePermitExpiryDate = RandomDay(dayOf(first, 1, 1), dayOf(last, 12, 31), true, dates);
+    visaFromDate = RandomDay(dayOf(first, 1, 1), dayOf(first + 1, 12, 31), true, dates);
+    visaToDate = RandomDay(dayOf(first + 1, 12, 31), dayOf(last, 12, 31), true, dates);
     resetLayoutLists();
     if (asset)
         buildRecords(asset->_situation);
@@ -221,9 +240,9 @@ void CountryEntryDocs::setResidencePermitMicroInfo(const FolderAsset& folderAsse
     details::residencePermit(details::personOf(folderAsset), residencePermit, residencePermitExpiryDate);
 }
 
-void CountryEntryDocs::setEntryStampMicroInfo(const FolderAsset& folderAsset, const ViewPair& entryStamp)
+void CountryEntryDocs::setEntryStampMicroInfo(const FolderAsset&, const ViewPair& entryStamp)
 {
-    details::setText(entryStamp.second.get(), 0, details::personOf(folderAsset)._entryStampDate);
+    details::setText(entryStamp.second.get(), 0, entryStampDate);
     engine::Log::line("EntryStamp Micro Info Set.");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/date.hpp"
 #include "game/dossiers/level_documents.hpp"
 
 namespace game {
@@ -41,8 +42,11 @@ protected:
     std::string residencePermitExpiryDate;
     std::string visaFromDate;
     std::string visaToDate;
+    // The person's entry stamp, moved as the dates are for a later desk year.
+    std::string entryStampDate;
 
 private:
+    engine::Date deskDate() const;
     Document::VALIDITY validityAgainstDesk(const std::string& date) const;
     void buildRecords(SITUATION situation);
     void layOut(const FolderAsset& folderAsset);

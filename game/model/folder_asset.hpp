@@ -22,8 +22,16 @@ struct FolderAsset {
     RecordList _documentsMicroInfoDict;
 };
 
+// Level 1 draws its dates within fixed years, as written for the content
+// year: from 1 January of the first to 31 December of the last.
+inline constexpr int kCountryEntryFirstYear = 2016;
+inline constexpr int kCountryEntryLastYear = 2027;
+
 struct CountryEntryFolderAsset : FolderAsset {
     CountryEntrySituation _situation = CountryEntrySituation::VISA_EXEMPT_UNDER_3_MONTHS;
+    // The year the level's dates and the persons' entry stamps were written
+    // for; a desk in a later year moves them forward by the difference. 0: never.
+    int contentYear = 0;
 
     // Carried with the asset; no rule reads them.
     RecordRef _passportStringValidityPairList;

@@ -120,6 +120,21 @@ TEST(Date, AddsDaysAcrossBoundaries)
     EXPECT_THROW(Date(1, 1, 1).addDays(-1), DateError);
 }
 
+TEST(Date, AddsWholeYearsKeepingTheDayOrTheMonthsLast)
+{
+    struct Case { Date from; int years; Date expected; };
+    const Case cases[] = {
+        {Date(2026, 11, 2), 14, Date(2040, 11, 2)},
+        {Date(2024, 2, 29), 1, Date(2025, 2, 28)},
+        {Date(2024, 2, 29), 4, Date(2028, 2, 29)},
+        {Date(2027, 12, 31), 0, Date(2027, 12, 31)},
+        {Date(2027, 12, 31), -1, Date(2026, 12, 31)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.from.addYears(c.years), c.expected) << c.from.format("dd-MM-yyyy") << " + " << c.years;
+    EXPECT_THROW(Date(9999, 1, 1).addYears(1), DateError);
+}
+
 TEST(Date, CountsWholeDaysBetween)
 {
     EXPECT_EQ(Date::daysBetween(Date(2015, 1, 1), Date(2019, 5, 1)), 1581);

@@ -142,6 +142,57 @@ TEST(CountryEntryDocs, ADateOnTheDeskDateIsInvalidAndTheNextDayValid)
     }
 }
 
+// The level's years are written for its content year; a desk in a later
+// year moves them and the entry stamp forward by the same whole years.
+TEST(CountryEntryDocs, ALaterDeskYearMovesTheDrawnYearsAndTheStamp)
+{
+    using engine::Date;
+    struct Case {
+        int contentYear;
+        const char* deskDate;
+        const char* stamp;
+        const char* shownStamp;
+        int firstYear; // of the visa start and permit range; the last is 11 later
+    };
+    const Case cases[] {
+        {2026, "24.12.2026", "02-11-2026", "02-11-2026", 2016},
+        {2026, "01.01.2020", "02-11-2026", "02-11-2026", 2016},
+        {2026, "15.06.2040", "02-11-2026", "02-11-2040", 2030},
+        {0, "15.06.2040", "02-11-2026", "02-11-2026", 2016},
+        // A leap day moved to a year without one is the day before 1 March.
+        {2024, "10.01.2025", "29-02-2024", "28-02-2025", 2017},
+    };
+    for (const Case& c : cases) {
+        for (int folder = 0; folder < 40; ++folder) {
+            CountryDesk d;
+            const auto label = Message() << c.contentYear << " on " << c.deskDate << ", folder " << folder;
+            d.folderAsset->contentYear = c.contentYear;
+            d.person->_entryStampDate = c.stamp;
+            d.setDeskDate(c.deskDate);
+            d.run(Situation::VISA_NON_EXEMPT_ABOVE_3_MONTHS, kPresent);
+            d.docs->setSituation(*d.folderAsset);
+            const auto& pairs = d.docs->_documentsTemplateInstanceList;
+            ASSERT_EQ(pairs.size(), 4u) << label;
+            auto dateAt = [](const engine::View* view, std::size_t child) {
+                return Date::parse(textAt(view, child), "dd-MM-yyyy");
+            };
+            const Date first(c.firstYear, 1, 1), visaSplit(c.firstYear + 1, 12, 31), last(c.firstYear + 11, 12, 31);
+            EXPECT_EQ(textAt(pairs[3].second.get(), 0), c.shownStamp) << label;
+            const Date passport = dateAt(pairs[0].second.get(), 7);
+            EXPECT_GE(passport, Date::parse(c.shownStamp, "dd-MM-yyyy")) << label;
+            EXPECT_LT(passport, last) << label;
+            const engine::View* visa = pairs[1].second.get();
+            EXPECT_GE(dateAt(visa, 1), first) << label;
+            EXPECT_LT(dateAt(visa, 1), visaSplit) << label;
+            EXPECT_GE(dateAt(visa, 2), visaSplit) << label;
+            EXPECT_LT(dateAt(visa, 2), last) << label;
+            const Date permit = dateAt(pairs[2].second.get(), 4);
+            EXPECT_GE(permit, first) << label;
+            EXPECT_LT(permit, last) << label;
+        }
+    }
+}
+
 TEST(CountryEntryDocs, DetailWritersFillTheListedChildren)
 {
     CountryDesk d;

@@ -66,3 +66,22 @@ TEST(GuichetBalance, BadArgumentsAreRefused)
              "--level 2 --folders 5 --desk-date 2021-01-01", "--level 2 --folders 5 --colour red"})
         EXPECT_EQ(run(arguments).second, 2) << arguments;
 }
+
+// Level 1's dates are written for 2026: a desk in a later year moves them
+// forward, so the share to accept stays where it is instead of falling to 0.
+TEST(GuichetBalance, LevelOnePlaysAlikeInLaterYears)
+{
+    if (!std::filesystem::exists(tool()))
+        GTEST_SKIP() << "guichet-balance is not built";
+    auto mustAccept = [](const char* deskDate, int seed) {
+        auto [output, status] = run("--level 1 --folders 20000 --seed " + std::to_string(seed) + " --desk-date " + deskDate);
+        EXPECT_EQ(status, 0) << deskDate;
+        return nlohmann::json::parse(output)["mustAccept"].get<double>();
+    };
+    const double today = mustAccept("30.12.2026", 5);
+    EXPECT_GT(today, 0.25);
+    // Three standard errors of a difference of two shares over 20000 folders.
+    // The same day of the year; before the move, the last two days of 2027 rejected every folder.
+    for (auto [deskDate, seed] : {std::pair {"30.12.2027", 6}, std::pair {"24.12.2028", 7}, std::pair {"24.12.2040", 8}})
+        EXPECT_NEAR(mustAccept(deskDate, seed), today, 0.02) << deskDate;
+}
