@@ -13,6 +13,7 @@ void MasterPopup::remapRefs(engine::Remap& remap)
 {
     engine::Component::remapRefs(remap);
     remap(_nextPopupPageButton);
+    remap(_firstPageHeader);
     remap(popupViews);
 }
 

@@ -29,6 +29,9 @@ public:
 
     // Active while more strings remain.
     engine::Ref<engine::View> _nextPopupPageButton;
+    // The panel's header band behind the title: shown on the first page only,
+    // so that later pages' strings, which start at the top, lie on plain paper.
+    engine::Ref<engine::View> _firstPageHeader;
     std::vector<PopupString> popupStringList;
     std::vector<engine::Ref<engine::View>> popupViews;
     std::int32_t popupAllStringViewsCounter = 0;

@@ -155,6 +155,7 @@ void stringViews(P& popup, int i, int j)
 template<typename P>
 void firstPage(P& popup, int n)
 {
+    setActive(popup._firstPageHeader, true);
     titleView(popup);
     startView(popup);
     popup.popupSinglePageStringsCounter = 0;
@@ -172,6 +173,7 @@ void firstPage(P& popup, int n)
 template<typename P>
 void laterPage(P& popup, int n)
 {
+    setActive(popup._firstPageHeader, false);
     const int k = popup.popupSinglePageStringsCounter;
     const int first = kFirstPageStrings + kLaterPageStrings * k;
     if (k < (n - kFirstPageStrings) / kLaterPageStrings) {

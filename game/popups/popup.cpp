@@ -17,6 +17,7 @@ void Popup::remapRefs(engine::Remap& remap)
     engine::Component::remapRefs(remap);
     remap(_folder);
     remap(_nextPopupPageButton);
+    remap(_firstPageHeader);
     remap(_buttons);
     remap(_documents);
     remap(popupViews);
@@ -27,7 +28,7 @@ void Popup::onFirstFrame()
     paging::setUp(*this);
 }
 
-void Popup::onTapped()
+void Popup::Close()
 {
     view()->setActive(false);
     paging::setActive(_buttons, true);

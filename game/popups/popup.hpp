@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::View> _folder;
     // Active while more strings remain.
     engine::Ref<engine::View> _nextPopupPageButton;
+    // The panel's header band behind the title: shown on the first page only,
+    // so that later pages' strings, which start at the top, lie on plain paper.
+    engine::Ref<engine::View> _firstPageHeader;
     // Shown again when the popup is closed.
     engine::Ref<engine::View> _buttons;
     engine::Ref<engine::View> _documents;
@@ -56,11 +59,13 @@ public:
 
     bool receivesTaps() const final { return true; }
     void remapRefs(engine::Remap& remap) override;
+    // Hides the popup and shows the folder's buttons and documents again; a
+    // tap on the popup does it, and so does its close button.
+    void Close();
 
 protected:
     void onFirstFrame() override;
-    // Hides the popup and shows the folder's buttons and documents again.
-    void onTapped() final;
+    void onTapped() final { Close(); }
 
 private:
     // The class name in the text form that names the title, start and end views.

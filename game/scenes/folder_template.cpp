@@ -1,7 +1,9 @@
 #include "game/scenes/folder_template.hpp"
 
 #include "engine/core/app.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/tap_shield.hpp"
 #include "game/dossiers/document_sets.hpp"
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
@@ -28,6 +30,13 @@ constexpr int kLevels = 7;
 constexpr engine::Vec2 kPopupPanel {640, 1000};
 constexpr float kPopupScale = 1.5f;
 
+struct PopupChrome {
+    engine::View* panel = nullptr;
+    engine::View* header = nullptr;
+    engine::View* close = nullptr;
+    engine::View* nextPage = nullptr;
+};
+
 struct FolderParts {
     engine::View* root = nullptr;
     engine::View* personArt = nullptr;
@@ -43,10 +52,8 @@ struct FolderParts {
     engine::View* reject = nullptr;
     engine::View* next = nullptr;
     engine::View* manual = nullptr;
-    engine::View* report = nullptr;
-    engine::View* reportNextPage = nullptr;
-    engine::View* instructions = nullptr;
-    engine::View* instructionsNextPage = nullptr;
+    PopupChrome report;
+    PopupChrome instructions;
 };
 
 // The applicant seen over the counter; the portrait layers are laid out per
@@ -110,21 +117,29 @@ void buildButtons(FolderParts& parts)
     // Shown by a decision; the last folder's stays hidden until then too.
     parts.next = build::image(parts.buttons, "Next", "ui/button_next", {300, 180}, {0, -800});
     parts.next->setActive(false);
-    parts.manual = build::image(parts.buttons, "Manual", "ui/button_manual", {180, 180}, {430, 660});
+    // On the left, away from the popups' close button at the top right.
+    parts.manual = build::image(parts.buttons, "Manual", "ui/button_manual", {180, 180}, {-430, 620});
     parts.manual->setLocalScale({0.75f, 0.75f});
 }
 
-engine::View* popupPanel(engine::View* parent, const std::string& name)
-{
-    engine::View* panel = build::image(parent, name, "ui/popup_panel", kPopupPanel);
-    panel->setLocalScale({kPopupScale, kPopupScale});
-    return panel;
-}
 
-engine::View* nextPageButton(engine::View* panel)
+// A popup's panel: a shield over the whole canvas first, so that while the
+// popup is open only its close and next-page buttons take taps; then the
+// first page's header band, the close button on the top right corner, clear
+// of every page's lines, and the next-page button. The text views follow.
+PopupChrome popupPanel(engine::View* parent, const std::string& name, const char* headerSprite)
 {
-    engine::View* button = build::image(panel, "NextPage", "ui/button_page_next", {90, 90}, {250, -440});
-    return button;
+    PopupChrome chrome;
+    chrome.panel = build::image(parent, name, "ui/popup_panel", kPopupPanel);
+    chrome.panel->setLocalScale({kPopupScale, kPopupScale});
+    engine::View* shield = chrome.panel->addChild("Shield");
+    shield->setSize({kCanvasSize.x / kPopupScale, kCanvasSize.y / kPopupScale});
+    shield->add<engine::TapShield>();
+    chrome.header = build::image(chrome.panel, "Header", headerSprite, {kPopupPanel.x, 160}, {0, 420});
+    chrome.header->get<engine::Image>()->tapBlocking = false;
+    chrome.close = build::image(chrome.panel, "Close", "ui/button_close", {72, 72}, {312, 486});
+    chrome.nextPage = build::image(chrome.panel, "NextPage", "ui/button_page_next", {90, 90}, {250, -440});
+    return chrome;
 }
 
 void buildPopups(FolderParts& parts)
@@ -132,19 +147,18 @@ void buildPopups(FolderParts& parts)
     engine::View* popups = parts.root->addChild("Popups");
     build::stretch(popups);
     popups->add<Popups>();
-    parts.report = popupPanel(popups, "Report");
+    parts.report = popupPanel(popups, "Report", "ui/popup_header_dark");
     // The report writes in white: its sheet is the same panel, darkened.
-    parts.report->get<engine::Image>()->color = {0.24f, 0.29f, 0.38f, 1.0f};
-    parts.reportNextPage = nextPageButton(parts.report);
-    parts.instructions = popupPanel(popups, "Instructions");
-    parts.instructionsNextPage = nextPageButton(parts.instructions);
+    parts.report.panel->get<engine::Image>()->color = {0.24f, 0.29f, 0.38f, 1.0f};
+    parts.instructions = popupPanel(popups, "Instructions", "ui/popup_header");
 }
 
 template<typename P>
-void wirePopup(P& popup, const FolderParts& parts, engine::View* nextPage)
+void wirePopup(P& popup, const FolderParts& parts, const PopupChrome& chrome)
 {
     popup._folder = parts.root;
-    popup._nextPopupPageButton = nextPage;
+    popup._firstPageHeader = chrome.header;
+    popup._nextPopupPageButton = chrome.nextPage;
     popup._buttons = parts.buttons;
     popup._documents = parts.documents;
 }
@@ -160,20 +174,22 @@ void wireDecision(DecisionButton& button, const FolderParts& parts, Inconsistenc
     button._rejectedFolder = parts.rejected;
     button._nextButton = parts.next;
     button._neutralExpression = parts.personArt->child(0);
-    button._inconsistenciesPopup = parts.report;
+    button._inconsistenciesPopup = parts.report.panel;
 }
 
 void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
 {
-    auto* report = parts.report->add<InconsistenciesPopup>([&](auto& p) { wirePopup(p, parts, parts.reportNextPage); });
+    auto* report = parts.report.panel->add<InconsistenciesPopup>([&](auto& p) { wirePopup(p, parts, parts.report); });
     auto* instructions =
-        parts.instructions->add<InstructionsPopup>([&](auto& p) { wirePopup(p, parts, parts.instructionsNextPage); });
-    parts.reportNextPage->add<NextInconsistenciesPageButton>()->inconsistenciesPopup = report;
-    parts.instructionsNextPage->add<NextInstructionsPageButton>()->instructionsPopup = instructions;
+        parts.instructions.panel->add<InstructionsPopup>([&](auto& p) { wirePopup(p, parts, parts.instructions); });
+    parts.report.close->add<engine::Button>()->bind<Popup>(report, &Popup::Close);
+    parts.instructions.close->add<engine::Button>()->bind<Popup>(instructions, &Popup::Close);
+    parts.report.nextPage->add<NextInconsistenciesPageButton>()->inconsistenciesPopup = report;
+    parts.instructions.nextPage->add<NextInstructionsPageButton>()->instructionsPopup = instructions;
     parts.manual->add<ManualButton>([&](ManualButton& m) {
-        m._instructionsPopupView = parts.instructions;
+        m._instructionsPopupView = parts.instructions.panel;
         m._instructionsLevelPopup = instructions;
-        m._nextInstructionsPageButton = parts.instructionsNextPage;
+        m._nextInstructionsPageButton = parts.instructions.nextPage;
         m._buttons = parts.buttons;
         m._documents = parts.documents;
     });

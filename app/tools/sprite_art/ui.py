@@ -61,7 +61,7 @@ def reject_button():
 
 
 def close_button():
-    return _round_button(120, "#7a8494", [path("M-22 -22L22 22M22 -22L-22 22", stroke="#ffffff", stroke_width=13, stroke_linecap="round", transform="translate(60 60)")], "gc")
+    return _round_button(120, RED, [path("M-22 -22L22 22M22 -22L-22 22", stroke="#ffffff", stroke_width=14, stroke_linecap="round", transform="translate(60 60)")], "gc")
 
 
 def manual_button():
@@ -90,22 +90,25 @@ def next_button():
 
 
 def popup_panel():
+    """The sheet alone: the header is its own sprite, shown on a popup's first page only."""
     W, H = 960, 1500
-    defs = [linear("pp", 0, 0, 0, 1, [(0, "#fffdf7"), (1, "#f4eee0")]),
-            linear("ph", 0, 0, 1, 0, [(0, "#dfe8f1"), (1, "#eef3f8")])]
+    defs = [linear("pp", 0, 0, 0, 1, [(0, "#fffdf7"), (1, "#f4eee0")])]
     b = [rect(14, 24, 932, 1466, "#000000", rx=28, opacity=0.25),
          rect(10, 10, 932, 1466, "url(#pp)", rx=28, stroke="#d8ccb0", stroke_width=3),
-         path("M10 38Q10 10 38 10H914Q942 10 942 38V230H10Z", fill="url(#ph)"),
+         rect(60, 1330, 832, 3, "#c8bca0"), rect(60, 1318, 832, 2, "#c8bca0", opacity=0.5)]
+    return doc(W, H, b, defs)
+
+
+def popup_header(dark):
+    """The band across the sheet's top: the emblem on the left, the title beside it, the close button on the right.
+    The report's sheet is darkened, so its band is drawn dark with a light emblem."""
+    W, H = 960, 240
+    band, ink, inner = (("#1f2c42", "#2c3d58"), "#e6c779", "#1f2c42") if dark else (("#dfe8f1", "#eef3f8"), "#2f5d8a", "#dfe8f1")
+    defs = [linear("ph", 0, 0, 1, 0, [(0, band[0]), (1, band[1])])]
+    b = [path("M10 38Q10 10 38 10H914Q942 10 942 38V230H10Z", fill="url(#ph)"),
          rect(10, 226, 932, 8, "#d8b25a")]
-    # A light header: the popup titles are written in dark grey.
-    b += emblem(96, 120, 52, "#2f5d8a", inner="#dfe8f1")
-    b += [rect(60, 1330, 832, 3, "#c8bca0"), rect(60, 1318, 832, 2, "#c8bca0", opacity=0.5)]
-    # a faint ring where the close button sits, so the header reads balanced without it
-    b.append(circle(878, 120, 56, "#2f5d8a", opacity=0.08))
-    layout = {"title": [180, 60, 630, 130], "body": [70, 290, 820, 1010], "footer": [60, 1350, 832, 110],
-              "close": [830, 72, 96, 96], "prevPage": [80, 1355, 100, 100], "pageNumber": [200, 1355, 552, 100],
-              "nextPage": [772, 1355, 100, 100]}
-    return doc(W, H, b, defs), layout
+    # The emblem keeps to the corner: the title may use the whole width between it and the close button.
+    return doc(W, H, b + emblem(44, 118, 33, ink, inner=inner), defs)
 
 
 def progress_frame():
@@ -169,6 +172,8 @@ ALL = {
     "button_page_prev": lambda: page_button("left"),
     "button_page_next": lambda: page_button("right"),
     "popup_panel": popup_panel,
+    "popup_header": lambda: popup_header(False),
+    "popup_header_dark": lambda: popup_header(True),
     "progress_frame": progress_frame,
     "progress_fill": progress_fill,
     "sound_on": lambda: speaker(False),

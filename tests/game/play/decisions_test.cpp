@@ -52,7 +52,7 @@ struct FiveFolders : game::testing::Desk {
         restart(1);
         ProgressionController::instance->ActivateProgressionBar();
         harness.step();
-        harness.tap(part(0, "Popups/Instructions"));
+        harness.tap(part(0, "Popups/Instructions/Close"));
     }
 
     bool shows(std::size_t i, const char* path) const { return part(i, path)->activeInHierarchy(); }
@@ -75,7 +75,7 @@ struct FiveFolders : game::testing::Desk {
     void leave(std::size_t i)
     {
         if (shows(i, "Popups/Report"))
-            harness.tap(part(i, "Popups/Report"));
+            harness.tap(part(i, "Popups/Report/Close"));
         harness.tap(part(i, "Buttons/Next"));
     }
 

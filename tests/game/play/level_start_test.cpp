@@ -114,7 +114,7 @@ TEST(LevelStart, ALevelOfOneFolderEndsOnItsNextButton)
     desk.restart(1);
     desk.harness.step();
     ASSERT_TRUE(desk.folder(0)->activeInHierarchy());
-    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
     desk.decide(0, desk.valid(0));
     desk.harness.tap(desk.part(0, "Buttons/Next"));
     desk.harness.advance(1.0);

@@ -36,7 +36,7 @@ TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
     Desk desk;
     const std::size_t count = GameManager::instance->_allFolders.size();
     ASSERT_GE(count, 8u);
-    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
 
     std::vector<bool> expected;
     for (std::size_t i = 0; i < count; ++i) {
@@ -56,7 +56,7 @@ TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
             EXPECT_EQ(ProgressionController::instance->caseAnswers[k], decided);
         }
         if (!right)
-            desk.harness.tap(desk.part(i, "Popups/Report"));
+            desk.harness.tap(desk.part(i, "Popups/Report/Close"));
         desk.harness.tap(desk.part(i, "Buttons/Next"));
         if (i + 1 < count) {
             EXPECT_FALSE(desk.folder(i)->activeInHierarchy());
@@ -78,7 +78,7 @@ TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
 TEST(LevelPlay, ADecisionSwapsTheFaceAndTheMarkingAndHidesTheDecisionButtons)
 {
     Desk desk;
-    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
     desk.decide(0, false);
     EXPECT_TRUE(desk.part(0, "Counter/PersonArt/Sad")->activeInHierarchy());
     EXPECT_FALSE(desk.part(0, "Counter/PersonArt/Neutral")->activeInHierarchy());
@@ -93,7 +93,7 @@ TEST(LevelPlay, ADecisionSwapsTheFaceAndTheMarkingAndHidesTheDecisionButtons)
 TEST(LevelPlay, TheFirstDocumentOpensAndClosesWithItsSounds)
 {
     Desk desk;
-    desk.harness.tap(desk.part(0, "Popups/Instructions"));
+    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
     desk.harness.tap(desk.part(0, "Buttons/ClosedFolder"));
     engine::View* closed = desk.part(0, "Documents/Closed")->child(0);
     engine::View* opened = desk.part(0, "Documents/Opened")->child(0);
