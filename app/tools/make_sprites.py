@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sprite_art import cast, desks, documents, people, places, ui  # noqa: E402
+from sprite_art import cast, desks, documents, people, places, progression, town, ui  # noqa: E402
 
 ALLOWED = {"svg", "defs", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
            "linearGradient", "radialGradient", "stop"}
@@ -115,6 +115,10 @@ def main():
         sprite = out.put(f"ui/{name}", text)
         if fields:
             layout[f"ui.{name}"] = {"sprite": sprite, "size": size_of(text), "fields": fields}
+
+    for module in (progression, town):
+        for name, fn in module.ALL.items():
+            out.put(name, fn())
 
     persons = []
     for p in cast.CAST:

@@ -27,7 +27,10 @@ inline std::shared_ptr<const GameContent> content()
     return loaded;
 }
 
-// The game from its first scene, on the desk of level 1.
+inline constexpr const char* kMapButtons = "MapScreen/WorldMap/Town/LevelButton";
+
+// The game from its first scene, through the start button and the world
+// map, on the desk of level 1.
 struct Desk {
     engine::testing::TempDataDir dataDir;
     engine::ScopedToday today {engine::Date(2026, 12, 23)};
@@ -37,7 +40,10 @@ struct Desk {
     {
         registerScenes(harness.app(), content());
         harness.app().start(kFirstScene);
+        harness.step();
+        harness.tap("Canvas/StartButton");
         harness.advance(1.0);
+        harness.tap(std::string(kMapButtons) + "1");
     }
 
     engine::View* folder(std::size_t i) const { return GameManager::instance->_allFolders.at(i).get(); }

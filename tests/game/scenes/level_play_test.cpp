@@ -71,7 +71,7 @@ TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
     EXPECT_TRUE(saved->levelEnded);
     EXPECT_EQ(*saved->GetLevelByIndex(1).caseAnswers, expected);
     auto right = static_cast<std::size_t>(std::count(expected.begin(), expected.end(), true));
-    EXPECT_EQ(desk.harness.view("Canvas/Panel/Score")->get<engine::Text>()->text,
+    EXPECT_EQ(desk.harness.view("Canvas/RecapPanel/Score")->get<engine::Text>()->text,
         std::to_string(right) + " / " + std::to_string(count));
 }
 

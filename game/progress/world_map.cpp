@@ -1,0 +1,101 @@
+#include "game/progress/world_map.hpp"
+
+#include "engine/core/tree.hpp"
+#include "engine/services/log.hpp"
+#include "engine/ui/image.hpp"
+#include "game/play/game_manager.hpp"
+#include "game/progress/holder.hpp"
+#include "game/progress/progression.hpp"
+#include "game/progress/save_system.hpp"
+#include "game/sound/audio_manager.hpp"
+
+namespace game {
+
+namespace {
+
+// The level start shared by a map tap and the retry start.
+void startLevelOnDesk(int level)
+{
+    if (GameManager* manager = GameManager::instance.get())
+        manager->startLevel(level);
+    else
+        engine::Log::line("No game manager in this scene; level " + std::to_string(level) + " not started.");
+    if (ProgressionController* progression = ProgressionController::instance.get())
+        progression->ActivateProgressionBar();
+}
+
+void clearFolders()
+{
+    GameManager* manager = GameManager::instance.get();
+    if (!manager || manager->foldersCountryEntry.empty())
+        return;
+    for (const engine::Ref<engine::View>& folder : manager->_allFolders)
+        engine::destroy(folder.get());
+    manager->_allFolders.clear();
+}
+
+}
+
+void Map::onTapped()
+{
+    clearFolders();
+    if (!interractable)
+        return;
+    PlayerData* record = holderRecord();
+    if (!record) {
+        engine::Log::line("No progress record; level " + std::to_string(_level) + " not started.");
+        return;
+    }
+    record->currentLevel = static_cast<std::int32_t>(_level);
+    AudioManager::PlaySoundNamed("In");
+    startLevelOnDesk(record->currentLevel);
+    engine::destroy(view()->parent());
+}
+
+void CheckLevel::CheckLevelAvailability(int index)
+{
+    if (index < 2)
+        return;
+    Map* button = view()->get<Map>();
+    engine::View* label = currentLevelText.get();
+    if (Player::checkLevelLocked(index)) {
+        if (button)
+            button->interractable = false;
+        if (auto* image = view()->get<engine::Image>())
+            image->sprite = levelIconsNotAvailable;
+        if (label)
+            label->setActive(false);
+        view()->setLocalScale({0.13f, 0.13f});
+        return;
+    }
+    if (button)
+        button->interractable = true;
+    if (label)
+        label->setActive(true);
+}
+
+void RetryCallback::onFirstFrame()
+{
+    playerData = SaveSystem::LoadPlayer();
+    if (!playerData || !playerData->retry)
+        return;
+    startLevelOnDesk(playerData->currentLevel);
+    engine::destroy(engine::findViewWithTag("Map"));
+}
+
+void SliderDyn::onFirstFrame()
+{
+    engine::View* worldMap = engine::findView("WorldMap");
+    scrollRect = worldMap ? worldMap->get<engine::ScrollView>() : nullptr;
+    if (engine::ScrollView* scroll = scrollRect.get())
+        scroll->content = view();
+}
+
+void MapFrame::onUpdate()
+{
+    engine::View* target = map.get();
+    if (!target || target->isPendingDestroy())
+        engine::destroy(view());
+}
+
+}

@@ -1,0 +1,23 @@
+#include "engine/ui/button.hpp"
+#include "game/progress/level_loader.hpp"
+#include "game/scenes/canvas.hpp"
+#include "game/scenes/scene_parts.hpp"
+#include "game/scenes/scenes.hpp"
+
+namespace game::build {
+
+void buildTitleScene(engine::Scene& scene, const GameContent& content, const LastingTemplates& lasting)
+{
+    addLastingHolders(scene, content, lasting);
+    engine::View* canvas = addCanvas(scene);
+    image(canvas, "Background", "screens/title", kCanvasSize);
+    caption(canvas, "Title", "Guichet", 150, {900, 200}, {0, 560}, kInk);
+    caption(canvas, "Subtitle", "Sept guichets vous attendent.", 42, {900, 80}, {0, 420}, kInk);
+    engine::View* start = image(canvas, "StartButton", "ui/button_start", {600, 200}, {0, -560});
+    caption(start, "Label", "Commencer", 64, {480, 120}, {0, 6});
+    auto* transition = start->add<SceneTransition>();
+    start->add<engine::Button>()->bind(transition, &SceneTransition::GoToWorldMap, kDeskScene);
+    addMuteButton(canvas, {440, 860});
+}
+
+}
