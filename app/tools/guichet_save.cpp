@@ -1,27 +1,28 @@
 // The save file as JSON and back, to look at a player's progress or to make
 // a save by hand:
 //
-//   guichet-save show FILE          prints the record as JSON
+//   guichet-save show FILE          prints the record as JSON; for a file set
+//                                   aside with values out of range, the record as
+//                                   the game keeps it, and each mended field on stderr
 //   guichet-save new FILE           writes a fresh record, as on a first start
 //   guichet-save from-json IN OUT   writes the record that `show` prints as IN
 //
-// Exits 0 on success, 1 when a file cannot be read, decoded or written (one
-// line on stderr), 2 on a usage error.
+// Exits 0 on success, 1 when a file cannot be read, decoded or written, or
+// `show` had to mend fields (one line each on stderr), 2 on a usage error.
 
 #include "engine/services/data_dir.hpp"
+#include "engine/services/files.hpp"
+#include "game/data/json_reader.hpp"
 #include "game/progress/save_format.hpp"
+#include "game/progress/save_system.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -199,12 +200,13 @@ PlayerData recordFromJson(const Field& field)
     return record;
 }
 
+// A save and its JSON are under a kilobyte: a file far larger is not one.
 Bytes readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ToolError(path + ": cannot be read: " + std::strerror(errno));
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    engine::FileContent content = engine::Files::readRegular(path, game::SaveSystem::kMaxFileBytes);
+    if (!content.ok())
+        throw ToolError(path + ": " + content.failure);
+    return std::move(content.bytes);
 }
 
 // Atomic, as the game's own saves: a temporary file renamed over the old one.
@@ -222,17 +224,24 @@ void writeRecord(const std::string& path, const PlayerData& record)
     }
 }
 
-void show(const std::string& path)
+// 0 for a sound record, 1 when fields had to be mended.
+int show(const std::string& path)
 {
     auto decoded = SaveFormat::decode(readFile(path));
     if (!decoded.ok())
         throw ToolError(path + ": " + decoded.error().describe());
     std::cout << toJson(decoded.value()).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    for (const auto& field : decoded.mended())
+        std::cerr << "guichet-save: " << path << ": " << field.describe() << '\n';
+    return decoded.mended().empty() ? 0 : 1;
 }
 
 void fromJson(const std::string& in, const std::string& out)
 {
     const Bytes text = readFile(in);
+    if (const auto where = game::nestingBeyond(text, game::kMaxJsonDepth))
+        throw ToolError(in + ": nested deeper than " + std::to_string(game::kMaxJsonDepth)
+            + " arrays and objects, " + *where);
     Json json;
     try {
         json = Json::parse(text.begin(), text.end());
@@ -250,8 +259,8 @@ void fromJson(const std::string& in, const std::string& out)
 int run(const std::vector<std::string>& args)
 {
     if (args.size() == 2 && args[0] == "show")
-        show(args[1]);
-    else if (args.size() == 2 && args[0] == "new")
+        return show(args[1]);
+    if (args.size() == 2 && args[0] == "new")
         writeRecord(args[1], PlayerData(PlayerData::kLevelCount));
     else if (args.size() == 3 && args[0] == "from-json")
         fromJson(args[1], args[2]);

@@ -1,5 +1,7 @@
 #include "engine/services/data_dir.hpp"
 
+#include "engine/services/files.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,12 @@ std::optional<std::size_t>& failAfter()
 {
     static std::optional<std::size_t> s_bytes;
     return s_bytes;
+}
+
+// writeAtomically's temporary files for `name` start with this.
+std::string temporaryPrefix(std::string_view name)
+{
+    return "." + std::string(name) + ".tmp-";
 }
 
 std::string_view env(const char* name)
@@ -86,7 +94,12 @@ private:
 }
 
 DataDirError::DataDirError(std::string what, fs::path path, int errorNumber)
-    : std::runtime_error(what + (path.empty() ? "" : " " + path.string()) + ": " + std::strerror(errorNumber))
+    : DataDirError(std::move(what), std::move(path), errorNumber, std::strerror(errorNumber))
+{
+}
+
+DataDirError::DataDirError(std::string what, fs::path path, int errorNumber, const std::string& reason)
+    : std::runtime_error(what + (path.empty() ? "" : " " + path.string()) + ": " + reason)
     , m_path(std::move(path))
     , m_errorNumber(errorNumber)
 {
@@ -145,22 +158,13 @@ bool DataDir::exists(std::string_view name) const
     return found;
 }
 
-DataDir::Bytes DataDir::readAll(std::string_view name) const
+DataDir::Bytes DataDir::readAll(std::string_view name, std::size_t maxBytes) const
 {
     const fs::path path = pathOf(name);
-    File file(path, O_RDONLY, "cannot open");
-    Bytes bytes;
-    std::uint8_t buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail("cannot read", path);
-        if (n == 0)
-            return bytes;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+    FileContent content = Files::readRegular(path, maxBytes);
+    if (!content.ok())
+        throw DataDirError("cannot read", path, content.errorNumber, content.failure);
+    return std::move(content.bytes);
 }
 
 void DataDir::createOrTruncate(std::string_view name) const
@@ -180,7 +184,7 @@ void DataDir::writeAtomically(std::string_view name, std::span<const std::uint8_
 {
     const fs::path target = pathOf(name);
     ensureDirectory();
-    std::string temp = (m_directory / ("." + std::string(name) + ".tmp-XXXXXX")).string();
+    std::string temp = (m_directory / (temporaryPrefix(name) + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         fail("cannot create a temporary file", temp);
@@ -223,6 +227,21 @@ void DataDir::rename(std::string_view from, std::string_view to) const
         const int error = errno;
         fail("cannot rename " + source.string() + " to", target, error);
     }
+}
+
+int DataDir::removeTemporaries(std::string_view name) const
+{
+    const std::string prefix = temporaryPrefix(pathOf(name).filename().string());
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(m_directory, error), end; !error && it != end; it.increment(error)) {
+        const std::string file = it->path().filename().string();
+        if (file.starts_with(prefix) && ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    if (error)
+        fail("cannot list", m_directory, error.value());
+    return removed;
 }
 
 void DataDir::failWritesAfterForTests(std::optional<std::size_t> bytes)

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -18,6 +19,8 @@ namespace engine {
 class DataDirError : public std::runtime_error {
 public:
     DataDirError(std::string what, std::filesystem::path path, int errorNumber);
+    // With a reason of its own instead of strerror's.
+    DataDirError(std::string what, std::filesystem::path path, int errorNumber, const std::string& reason);
 
     const std::filesystem::path& path() const { return m_path; }
     int errorNumber() const { return m_errorNumber; }
@@ -46,7 +49,9 @@ public:
     std::filesystem::path pathOf(std::string_view name) const;
 
     bool exists(std::string_view name) const;
-    Bytes readAll(std::string_view name) const;
+    // A regular file of at most `maxBytes`, read without ever waiting (see
+    // Files::readRegular); anything else throws.
+    Bytes readAll(std::string_view name, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
     // Creates an empty file or empties an existing one.
     void createOrTruncate(std::string_view name) const;
     // Creates or truncates, then writes; not atomic (see writeAtomically).
@@ -57,6 +62,9 @@ public:
     // Returns false when there was no such file.
     bool remove(std::string_view name) const;
     void rename(std::string_view from, std::string_view to) const;
+    // Removes the temporary files that writeAtomically(name) left behind when
+    // it was cut short; returns how many there were.
+    int removeTemporaries(std::string_view name) const;
 
     // Test hook: every later file write fails with EIO once this many bytes
     // have been written to that file; nullopt turns it off.

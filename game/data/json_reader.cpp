@@ -40,6 +40,29 @@ std::string typeName(const nlohmann::json& value)
 
 }
 
+std::optional<std::string> nestingBeyond(std::span<const std::uint8_t> text, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = static_cast<char>(text[i]);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return "at byte " + std::to_string(i);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string LoadError::message() const
 {
     return file + ": " + (pointer.empty() ? "" : pointer + ": ") + expected;
@@ -165,12 +188,15 @@ std::string JsonNode::describeValue() const
 JsonDocument::JsonDocument(const std::filesystem::path& dir, std::string fileName)
     : m_fileName(std::move(fileName))
 {
-    std::optional<std::string> text = engine::Files::read(dir / m_fileName);
-    if (!text)
-        throw LoadFailure({m_fileName, "", "cannot be read from " + dir.string()});
+    const engine::FileContent content = engine::Files::readRegular(dir / m_fileName, engine::Files::kMaxDataFileBytes);
+    if (!content.ok())
+        throw LoadFailure({m_fileName, "", "cannot be read from " + dir.string() + ": " + content.failure});
+    if (std::optional<std::string> tooDeep = nestingBeyond(content.bytes, kMaxJsonDepth))
+        throw LoadFailure({m_fileName, "", "expected JSON nested at most " + std::to_string(kMaxJsonDepth) + " deep: " + *tooDeep});
     try {
-        m_json = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::parse_error& error) {
+        m_json = std::make_unique<nlohmann::json>(nlohmann::json::parse(content.bytes));
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number such as 1e400 that no double holds is refused too.
         throw LoadFailure({m_fileName, "", "expected JSON: " + std::string(error.what())});
     }
 }

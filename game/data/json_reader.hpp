@@ -4,10 +4,12 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,14 @@
 #include <vector>
 
 namespace game {
+
+// Deeper than any data file or save record needs: reading and walking a
+// document recursively must not exhaust the stack on a hostile file.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Where a JSON text opens more than `maxDepth` nested arrays and objects
+// ("at byte 1234"), or nothing; brackets inside strings do not count.
+std::optional<std::string> nestingBeyond(std::span<const std::uint8_t> text, int maxDepth);
 
 // Why a data file cannot be used: the file, the place in it as a JSON
 // pointer ("" for the whole document) and what was expected there.

@@ -28,14 +28,19 @@ bool isLevel(const PlayerData& record, int levelIndex, const char* operation)
     return false;
 }
 
-// The saved record, or a fresh one saved at once (first start).
-PlayerData loadOrCreate()
+// The saved record, or a fresh one saved at once (first start). When the
+// file is damaged or out of reach, the record `held` in memory, if any, is
+// kept rather than replaced by a fresh one.
+PlayerData loadOrCreate(const std::optional<PlayerData>& held)
 {
-    if (auto saved = SaveSystem::LoadPlayer())
-        return std::move(*saved);
-    PlayerData fresh(PlayerData::kLevelCount);
-    SaveSystem::SaveData(fresh);
-    return fresh;
+    using Found = SaveSystem::Found;
+    SaveSystem::Loaded loaded = SaveSystem::Load();
+    if (loaded.record)
+        return std::move(*loaded.record);
+    PlayerData record = held && loaded.found != Found::NoFile ? *held : PlayerData(PlayerData::kLevelCount);
+    if (loaded.found != Found::Unavailable)
+        SaveSystem::SaveData(record);
+    return record;
 }
 
 }
@@ -54,7 +59,7 @@ void Player::onCreated()
 void Player::LoadPlayerData()
 {
     if (Player* player = holder("LoadPlayerData"))
-        player->playerData = loadOrCreate();
+        player->playerData = loadOrCreate(player->playerData);
 }
 
 void Player::SaveplayerData()
@@ -68,7 +73,7 @@ bool Player::checkLevelLocked(int levelIndex)
     Player* player = instance.get();
     if (player && !player->playerData)
         LoadPlayerData();
-    const PlayerData record = player ? *player->playerData : loadOrCreate();
+    const PlayerData record = player ? *player->playerData : loadOrCreate(std::nullopt);
     return !isLevel(record, levelIndex, "checkLevelLocked") || record.GetLevelByIndex(levelIndex).levelLocked;
 }
 

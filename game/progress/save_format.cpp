@@ -82,7 +82,7 @@ public:
             readPlayerData(*root, record);
         if (m_error)
             return *m_error;
-        return record;
+        return DecodedRecord(std::move(record), std::move(m_mended));
     }
 
 private:
@@ -92,7 +92,7 @@ private:
         record.playerName = optionalString(object, place, "playerName");
         record.currentLevel = int32(object, place, "currentLevel");
         if (record.currentLevel < 1 || record.currentLevel > PlayerData::kLevelCount)
-            fail(place + ".currentLevel", std::to_string(record.currentLevel) + " is not a level number");
+            mend(place + ".currentLevel", record.currentLevel, "is not a level number", 1);
         record.retry = boolean(object, place, "retry");
         record.levelEnded = boolean(object, place, "levelEnded");
         readLevels(member(object, "levels"), place + ".levels", record.levels);
@@ -127,7 +127,7 @@ private:
         level.levelIndex = int32(object, place, "levelIndex");
         level.StarsCollected = int32(object, place, "StarsCollected");
         if (level.StarsCollected < 0 || level.StarsCollected > kMaxStars)
-            fail(place + ".StarsCollected", std::to_string(level.StarsCollected) + " is not a number of stars");
+            mend(place + ".StarsCollected", level.StarsCollected, "is not a number of stars", 0);
         level.caseAnswers = optionalBooleans(object, place, "caseAnswers");
         level.levelLocked = boolean(object, place, "levelLocked");
         level.notificationsShown = boolean(object, place, "notificationsShown");
@@ -252,6 +252,12 @@ private:
         return "an array of " + describeType(m_graph.arrayAt(value)->elementType);
     }
 
+    void mend(std::string place, std::int32_t& field, const char* why, std::int32_t mended)
+    {
+        m_mended.push_back({std::move(place), std::to_string(field) + " " + why + ", taken as " + std::to_string(mended)});
+        field = mended;
+    }
+
     void fail(std::string place, std::string message)
     {
         if (!m_error)
@@ -260,6 +266,7 @@ private:
 
     const nrbf::Graph& m_graph;
     std::optional<RecordError> m_error;
+    std::vector<RecordError> m_mended;
 };
 
 }

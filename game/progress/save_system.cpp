@@ -8,10 +8,33 @@
 #include "game/progress/save_format.hpp"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
 namespace {
+
+struct FailureNotice {
+    bool told = false;
+    bool pending = false;
+};
+
+FailureNotice& failureNotice()
+{
+    static FailureNotice s_notice;
+    return s_notice;
+}
+
+// One log line, and the player hears of it unless already told.
+void reportFailure(const std::string& line)
+{
+    engine::Log::line(line);
+    FailureNotice& notice = failureNotice();
+    if (!notice.told)
+        notice.pending = true;
+    notice.told = true;
+}
 
 std::string twoDigits(int value)
 {
@@ -36,36 +59,101 @@ std::string freeName(const engine::DataDir& directory, const std::string& name)
     return candidate;
 }
 
-void setAside(const engine::DataDir& directory, const RecordError& error)
+// Moves the file aside with one log line saying why; false when it cannot be moved.
+bool setAside(const engine::DataDir& directory, const std::string& why)
 {
-    const std::string aside = freeName(directory, damagedFileName());
-    directory.rename(SaveSystem::kFileName, aside);
-    engine::Log::line(std::string("Save file ") + SaveSystem::kFileName + " is damaged (" + error.describe()
-        + "); moved aside to " + aside + ".");
+    const std::string head = std::string("Save file ") + SaveSystem::kFileName + " " + why;
+    try {
+        const std::string aside = freeName(directory, damagedFileName());
+        directory.rename(SaveSystem::kFileName, aside);
+        engine::Log::line(head + "; moved aside to " + aside + ".");
+        return true;
+    } catch (const engine::DataDirError& error) {
+        reportFailure(head + "; cannot be moved aside: " + error.what() + ".");
+        return false;
+    }
+}
+
+std::string listOf(const std::vector<RecordError>& mended)
+{
+    std::string list;
+    for (const RecordError& field : mended)
+        list += (list.empty() ? "" : "; ") + field.describe();
+    return list;
+}
+
+// What the file in `directory` holds; throws only when it cannot even be looked for.
+SaveSystem::Loaded loadFrom(const engine::DataDir& directory)
+{
+    using Found = SaveSystem::Found;
+    if (const int left = directory.removeTemporaries(SaveSystem::kFileName))
+        engine::Log::line("Removed " + std::to_string(left) + " temporary file(s) of a save cut short.");
+    if (!directory.exists(SaveSystem::kFileName))
+        return {};
+    engine::DataDir::Bytes bytes;
+    try {
+        bytes = directory.readAll(SaveSystem::kFileName, SaveSystem::kMaxFileBytes);
+    } catch (const engine::DataDirError& error) {
+        const bool movedAside = setAside(directory, std::string("is unusable (") + error.what() + ")");
+        return {movedAside ? Found::Damaged : Found::Unavailable, std::nullopt};
+    }
+    auto decoded = SaveFormat::decode(bytes);
+    if (!decoded.ok()) {
+        const bool movedAside = setAside(directory, "is damaged (" + decoded.error().describe() + ")");
+        return {movedAside ? Found::Damaged : Found::Unavailable, std::nullopt};
+    }
+    PlayerData record = std::move(decoded.value());
+    if (!decoded.mended().empty() && setAside(directory, "has values out of range (" + listOf(decoded.mended()) + "), mended"))
+        SaveSystem::SaveData(record);
+    return {Found::Record, std::move(record)};
 }
 
 }
 
-void SaveSystem::SaveData(const PlayerData& playerData)
+bool SaveSystem::SaveData(const PlayerData& playerData)
 {
-    engine::DataDir(kAppNames).writeAtomically(kFileName, SaveFormat::encode(playerData));
+    try {
+        engine::DataDir(kAppNames).writeAtomically(kFileName, SaveFormat::encode(playerData));
+    } catch (const engine::DataDirError& error) {
+        reportFailure(std::string("Progress not saved: ") + error.what() + ".");
+        return false;
+    }
+    failureNotice().told = false;
+    return true;
+}
+
+SaveSystem::Loaded SaveSystem::Load()
+{
+    try {
+        return loadFrom(engine::DataDir(kAppNames));
+    } catch (const engine::DataDirError& error) {
+        reportFailure(std::string("Progress not loaded: ") + error.what() + ".");
+        return {Found::Unavailable, std::nullopt};
+    }
 }
 
 std::optional<PlayerData> SaveSystem::LoadPlayer()
 {
-    const engine::DataDir directory(kAppNames);
-    if (!directory.exists(kFileName))
-        return std::nullopt;
-    auto decoded = SaveFormat::decode(directory.readAll(kFileName));
-    if (decoded.ok())
-        return std::move(decoded.value());
-    setAside(directory, decoded.error());
-    return std::nullopt;
+    return Load().record;
 }
 
 void SaveSystem::DeleteData()
 {
-    engine::DataDir(kAppNames).remove(kFileName);
+    try {
+        engine::DataDir(kAppNames).remove(kFileName);
+    } catch (const engine::DataDirError& error) {
+        reportFailure(std::string("Progress not deleted: ") + error.what() + ".");
+    }
+}
+
+bool SaveSystem::takeFailureNotice()
+{
+    return std::exchange(failureNotice().pending, false);
+}
+
+void SaveSystem::forgetFailuresForTests()
+{
+    failureNotice() = {};
 }
 
 }

@@ -10,6 +10,7 @@
 #include "game/scenes/document_kit.hpp"
 #include "game/scenes/folder_template.hpp"
 #include "game/scenes/canvas.hpp"
+#include "game/scenes/save_notice_view.hpp"
 #include "game/scenes/scene_parts.hpp"
 #include "game/scenes/view_building.hpp"
 
@@ -85,10 +86,18 @@ void buildDeskScene(engine::Scene& scene, const GameContent& content, const Last
 
 void registerScenes(engine::App& app, std::shared_ptr<const GameContent> content)
 {
-    auto lasting = std::make_shared<build::LastingTemplates>();
-    app.registerScene(kFirstScene, [content, lasting](engine::Scene& s) { build::buildTitleScene(s, *content, *lasting); });
-    app.registerScene(kDeskScene, [content, lasting](engine::Scene& s) { buildDeskScene(s, *content, *lasting); });
-    app.registerScene(kRecapScene, [content, lasting](engine::Scene& s) { build::buildRecapScene(s, *content, *lasting); });
+    using Builder = void (*)(engine::Scene&, const GameContent&, const LastingTemplates&);
+    auto lasting = std::make_shared<LastingTemplates>();
+    auto add = [&](int index, Builder build) {
+        app.registerScene(index, [content, lasting, build](engine::Scene& s) {
+            build(s, *content, *lasting);
+            // NOTE: the last root, so that it is drawn over everything the scene shows.
+            addSaveNotice(s);
+        });
+    };
+    add(kFirstScene, build::buildTitleScene);
+    add(kDeskScene, buildDeskScene);
+    add(kRecapScene, build::buildRecapScene);
 }
 
 }

@@ -1,8 +1,9 @@
 // Writes the fuzzing seed corpus: make_fuzz_corpus <folder>.
 //
 // The file name tells the corpus replay what each file must give:
-// valid-* a progress record, graph-* an object graph that is no progress
-// record, broken-* a reader error.
+// valid-* a progress record, mended-* a record with values out of range
+// that loads mended, graph-* an object graph that is no progress record,
+// broken-* a reader error.
 
 #include "engine/nrbf/writer.hpp"
 #include "game/progress/save_format.hpp"
@@ -219,8 +220,8 @@ int main(int argc, char** argv)
 
     save(folder, "graph-every-primitive.nrbf", everyPrimitive());
     save(folder, "graph-arrays-and-references.nrbf", arraysAndReferences());
-    save(folder, "graph-level-out-of-range.nrbf", SaveFormat::encode(withCurrentLevel(9)));
-    save(folder, "graph-too-many-stars.nrbf", SaveFormat::encode(withStars(5)));
+    save(folder, "mended-level-out-of-range.nrbf", SaveFormat::encode(withCurrentLevel(9)));
+    save(folder, "mended-too-many-stars.nrbf", SaveFormat::encode(withStars(5)));
     save(folder, "graph-six-levels.nrbf", SaveFormat::encode(PlayerData(6)));
 
     save(folder, "broken-empty.nrbf", {});

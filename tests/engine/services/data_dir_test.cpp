@@ -218,7 +218,7 @@ TEST_F(DataDirTest, MissingFilesAndBadNamesAreErrors)
 {
     DataDir dir(kNames);
     const std::string missing = errorOf([&] { dir.readAll("absent.json"); });
-    EXPECT_NE(missing.find("cannot open " + (m_root / "data" / "absent.json").string()), std::string::npos) << missing;
+    EXPECT_NE(missing.find("cannot read " + (m_root / "data" / "absent.json").string()), std::string::npos) << missing;
     EXPECT_NE(missing.find(std::strerror(ENOENT)), std::string::npos) << missing;
     EXPECT_THROW(dir.rename("absent.json", "other.json"), DataDirError);
     for (const char* name : {"", ".", "..", "/player.json", "sub/player.json"})

@@ -3,6 +3,8 @@
 #include "tests/support/harness.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -288,7 +290,8 @@ TEST_F(LevelDataTest, MissingFileIsNamed)
     write(files);
     LoadResult<LevelAssets> result = load();
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().message(), "recap.json: cannot be read from " + (m_dir.path() / "data").string());
+    EXPECT_EQ(result.error().message(), "recap.json: cannot be read from " + (m_dir.path() / "data").string()
+            + ": cannot be opened: " + std::strerror(ENOENT));
 }
 
 TEST_F(LevelDataTest, TextThatIsNotJsonIsNamed)

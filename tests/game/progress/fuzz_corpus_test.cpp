@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 // What a corpus file must give, by the prefix of its name.
-enum class Outcome { Record, OtherGraph, ReaderError };
+enum class Outcome { Record, MendedRecord, OtherGraph, ReaderError };
 
 std::optional<Outcome> outcomeOf(const std::string& name)
 {
     if (name.starts_with("valid-"))
         return Outcome::Record;
+    if (name.starts_with("mended-"))
+        return Outcome::MendedRecord;
     if (name.starts_with("graph-"))
         return Outcome::OtherGraph;
     if (name.starts_with("broken-"))
@@ -59,7 +61,7 @@ TEST(FuzzCorpus, EveryFileEndsInARecordAGraphOrACleanErrorAsItsNameSays)
         const std::string name = file.filename().string();
         SCOPED_TRACE(name);
         const auto outcome = outcomeOf(name);
-        ASSERT_TRUE(outcome) << "corpus file names start with valid-, graph- or broken-";
+        ASSERT_TRUE(outcome) << "corpus file names start with valid-, mended-, graph- or broken-";
         seen.push_back(*outcome);
         const Bytes bytes = contents(file);
 
@@ -68,8 +70,11 @@ TEST(FuzzCorpus, EveryFileEndsInARecordAGraphOrACleanErrorAsItsNameSays)
         const auto graph = engine::nrbf::Reader::read(bytes);
         EXPECT_EQ(graph.ok(), *outcome != Outcome::ReaderError) << (graph.ok() ? "" : graph.error().describe());
         auto record = game::SaveFormat::decode(bytes);
-        EXPECT_EQ(record.ok(), *outcome == Outcome::Record) << (record.ok() ? "" : record.error().describe());
+        const bool isRecord = *outcome == Outcome::Record || *outcome == Outcome::MendedRecord;
+        ASSERT_EQ(record.ok(), isRecord) << (record.ok() ? "" : record.error().describe());
+        if (isRecord)
+            EXPECT_EQ(record.mended().empty(), *outcome == Outcome::Record);
     }
-    for (const auto outcome : {Outcome::Record, Outcome::OtherGraph, Outcome::ReaderError})
+    for (const auto outcome : {Outcome::Record, Outcome::MendedRecord, Outcome::OtherGraph, Outcome::ReaderError})
         EXPECT_NE(std::find(seen.begin(), seen.end(), outcome), seen.end()) << "no seed of one kind";
 }

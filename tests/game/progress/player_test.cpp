@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace game;
@@ -128,6 +130,29 @@ TEST_F(PlayerTest, ADamagedSaveAtStartUpIsKeptAsideAndAFreshRecordSaved)
     EXPECT_EQ(SaveSystem::LoadPlayer(), held());
     EXPECT_EQ(engine::DataDir(game::kAppNames).readAll("player.json.damaged-20261223-063000"), damaged);
     EXPECT_EQ(logLinesWith("damaged"), 1);
+}
+
+TEST_F(PlayerTest, ASaveLostOrOutOfReachMidRunLeavesTheHolderWithTheRecordItHolds)
+{
+    start();
+    Player::UpdatelevelStars(2, 1, held());
+    Player::UnlockLevel(2, held());
+    const PlayerData played = held();
+
+    // Damaged between two scenes: set aside, and the held record saved in its place.
+    engine::DataDir(game::kAppNames).write("player.json", std::vector<std::uint8_t> {1, 2, 3});
+    loadScene(1);
+    EXPECT_EQ(held(), played);
+    EXPECT_EQ(SaveSystem::LoadPlayer(), played);
+
+    // The data directory gone and a file in its way: nothing can be read or saved.
+    std::filesystem::remove_all(m_dir.path());
+    std::ofstream(m_dir.path()) << "in the way";
+    loadScene(0);
+    EXPECT_EQ(held(), played);
+    Player::SaveplayerData();
+    EXPECT_EQ(logLinesWith("Progress not"), 2);
+    std::filesystem::remove(m_dir.path());
 }
 
 TEST_F(PlayerTest, ALockQueryWithNoRecordCreatesAndSavesAFreshOne)

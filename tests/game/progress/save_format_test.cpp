@@ -356,6 +356,16 @@ struct BadCase {
     const char* message;
 };
 
+// The played record's graph, spoilt, written and decoded again.
+DecodedRecord decodeSpoilt(const std::function<void(nrbf::Graph&)>& spoil)
+{
+    nrbf::Graph graph = SaveFormat::toGraph(playedRecord());
+    spoil(graph);
+    const auto bytes = nrbf::Writer::write(graph);
+    EXPECT_TRUE(bytes.ok()) << bytes.error().describe();
+    return SaveFormat::decode(bytes.ok() ? *bytes : std::vector<std::uint8_t>{});
+}
+
 }
 
 TEST(SaveFormat, GraphsThatAreNotOurRecordAreRejectedWithThePlaceAtFault)
@@ -415,20 +425,51 @@ TEST(SaveFormat, GraphsThatAreNotOurRecordAreRejectedWithThePlaceAtFault)
                 levelOf(g, 2).members[2] = g.addPrimitiveArray(std::vector<std::int32_t>{1});
             },
             "PlayerData.levels[2].caseAnswers", "declared as an array of Int32, expected an array of Boolean"},
-        {"no such level", [](nrbf::Graph& g) { partsOf(g).root.members[1] = std::int32_t{8}; },
-            "PlayerData.currentLevel", "8 is not a level number"},
-        {"four stars", [](nrbf::Graph& g) { levelOf(g, 0).members[1] = std::int32_t{4}; },
-            "PlayerData.levels[0].StarsCollected", "4 is not a number of stars"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.name);
-        nrbf::Graph graph = SaveFormat::toGraph(playedRecord());
-        bad.spoil(graph);
-        const auto bytes = nrbf::Writer::write(graph);
-        ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
-        const auto decoded = SaveFormat::decode(*bytes);
+        const auto decoded = decodeSpoilt(bad.spoil);
         ASSERT_FALSE(decoded.ok());
         EXPECT_EQ(decoded.error().place, bad.place);
         EXPECT_NE(decoded.error().message.find(bad.message), std::string::npos) << decoded.error().message;
     }
+}
+
+TEST(SaveFormat, ValuesOutOfRangeAreMendedAndNamedWhileEveryOtherFieldIsKept)
+{
+    struct Case {
+        const char* name;
+        std::function<void(nrbf::Graph&)> spoil;
+        std::function<void(PlayerData&)> mend;
+        std::vector<std::string> places;
+    };
+    const Case cases[] = {
+        {"four stars on one level", [](nrbf::Graph& g) { levelOf(g, 0).members[1] = std::int32_t{4}; },
+            [](PlayerData& r) { r.levels[0].StarsCollected = 0; }, {"PlayerData.levels[0].StarsCollected"}},
+        {"negative stars and level 8",
+            [](nrbf::Graph& g) {
+                levelOf(g, 6).members[1] = std::int32_t{-1};
+                partsOf(g).root.members[1] = std::int32_t{8};
+            },
+            [](PlayerData& r) {
+                r.currentLevel = 1;
+                r.levels[6].StarsCollected = 0;
+            },
+            {"PlayerData.currentLevel", "PlayerData.levels[6].StarsCollected"}},
+        {"level 0", [](nrbf::Graph& g) { partsOf(g).root.members[1] = std::int32_t{0}; },
+            [](PlayerData& r) { r.currentLevel = 1; }, {"PlayerData.currentLevel"}},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        auto decoded = decodeSpoilt(bad.spoil);
+        ASSERT_TRUE(decoded.ok()) << decoded.error().describe();
+        PlayerData expected = playedRecord();
+        bad.mend(expected);
+        EXPECT_EQ(decoded.value(), expected);
+        std::vector<std::string> places;
+        for (const auto& field : decoded.mended())
+            places.push_back(field.place);
+        EXPECT_EQ(places, bad.places);
+    }
+    EXPECT_TRUE(SaveFormat::decode(SaveFormat::encode(playedRecord())).mended().empty());
 }

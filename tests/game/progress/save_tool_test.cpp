@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -176,6 +177,54 @@ TEST_F(SaveToolTest, FromJsonRefusesABadRecordNamingTheKey)
     const auto notJson = run({"from-json", file("bad.json"), file("out.nrbf")});
     EXPECT_EQ(notJson.status, 1);
     EXPECT_NE(notJson.err.find("bad.json: not JSON: "), std::string::npos) << notJson.err;
+}
+
+TEST_F(SaveToolTest, ShowOfAFileKeptAsideForValuesOutOfRangePrintsTheRecordAndEachMendedField)
+{
+    PlayerData spoilt = playedRecord();
+    spoilt.currentLevel = 9;
+    spoilt.levels[4].StarsCollected = 4;
+    const auto bytes = SaveFormat::encode(spoilt);
+    put(file("player.json.damaged-20261223-050403"), std::string(bytes.begin(), bytes.end()));
+
+    const auto shown = run({"show", file("player.json.damaged-20261223-050403")});
+
+    EXPECT_EQ(shown.status, 1);
+    const Json record = Json::parse(shown.out);
+    EXPECT_EQ(record["currentLevel"], 1);
+    EXPECT_EQ(record["levels"][4]["StarsCollected"], 0);
+    EXPECT_EQ(record["levels"][0]["StarsCollected"], 3);
+    EXPECT_EQ(record["playerName"], "Zoé \"Z\"");
+    const std::string head = "guichet-save: " + file("player.json.damaged-20261223-050403").string() + ": ";
+    EXPECT_EQ(shown.err, head + "PlayerData.currentLevel: 9 is not a level number, taken as 1\n" + head
+            + "PlayerData.levels[4].StarsCollected: 4 is not a number of stars, taken as 0\n");
+}
+
+TEST_F(SaveToolTest, InputsThatAreNoSmallFileOrNestTooDeepAreRefusedWithAMessage)
+{
+    fs::create_directory(file("folder"));
+    ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
+    put(file("deep.json"), std::string(10000, '[') + std::string(10000, ']'));
+    put(file("deep-string.json"), "{\"playerName\": \"" + std::string(100, '[') + "\"}");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"show", file("folder")}, "is a directory"},
+        {{"show", file("fifo")}, "is not a regular file"},
+        {{"from-json", file("fifo"), file("out.nrbf")}, "is not a regular file"},
+        {{"from-json", file("deep.json"), file("out.nrbf")}, "nested deeper than 64 arrays and objects, at byte 64"},
+        // Brackets inside a string nest nothing: the record is refused for its missing fields.
+        {{"from-json", file("deep-string.json"), file("out.nrbf")}, "/currentLevel: missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const auto result = run(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_FALSE(fs::exists(file("out.nrbf")));
+    }
 }
 
 TEST_F(SaveToolTest, UsageErrorsPrintTheUsageAndExitTwo)
