@@ -18,14 +18,14 @@
 //   game-shot [--size W H] OP...
 // with OP one of: step N (frames), advance SECONDS, tap NAME (the first
 // active view of that name), tap-if NAME (the same, when there is one),
-// shot FILE.png
+// double-tap NAME (two mouse clicks, as a player would), shot FILE.png
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | shot FILE.png)...\n",
+    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | double-tap NAME | shot FILE.png)...\n",
         self);
     return 2;
 }
@@ -96,6 +96,18 @@ int main(int argc, char** argv)
             }
             app.tap(centreOf(*view));
             frame();
+        } else if (op == "double-tap") {
+            engine::View* view = engine::findView(value);
+            if (!view) {
+                std::fprintf(stderr, "game-shot: no active view named %s\n", value.c_str());
+                return 1;
+            }
+            engine::Vec2 pixel = backend->letterbox().toPixels(centreOf(*view));
+            for (int click = 0; click < 2; ++click) {
+                backend->injectMouse(engine::PointerEvent::Type::Down, pixel);
+                backend->injectMouse(engine::PointerEvent::Type::Up, pixel);
+                frame();
+            }
         } else if (op == "shot") {
             frame();
             if (!backend->savePng(value))

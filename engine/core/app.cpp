@@ -15,12 +15,6 @@ namespace {
 
 App* s_current = nullptr;
 
-bool usable(const Component* component)
-{
-    const View* view = component->view();
-    return view && view->activeInHierarchy() && !view->isPendingDestroy();
-}
-
 template<typename Visit>
 void preOrder(View* view, Visit& visit)
 {
@@ -62,6 +56,12 @@ App::~App()
     s_current = nullptr;
 }
 
+bool App::usable(const Component* component)
+{
+    const View* view = component->view();
+    return view && view->activeInHierarchy() && !view->isPendingDestroy();
+}
+
 App* App::current()
 {
     return s_current;
@@ -101,6 +101,7 @@ void App::buildScene(int index)
         m_scene.reset();
     }
     m_taps.clear();
+    m_heldTap.reset();
     m_scene = std::make_unique<Scene>(index);
     builder->second(*m_scene);
     std::vector<View*> roots;
@@ -371,7 +372,7 @@ View* App::hitTest(View* view, Vec2 point) const
             return hit;
     }
     bool surface = hasComponent(view, &Component::receivesTaps) || hasComponent(view, &Component::blocksTaps)
-        || hasComponent(view, &Component::receivesDrags);
+        || hasComponent(view, &Component::receivesDrags) || hasComponent(view, &Component::receivesZoom);
     return surface && view->containsWorldPoint(point) ? view : nullptr;
 }
 
@@ -389,69 +390,6 @@ View* App::handlerAt(Vec2 point, bool (Component::*handles)() const) const
 View* App::tapTarget(Vec2 canvasPoint) const
 {
     return handlerAt(canvasPoint, &Component::receivesTaps);
-}
-
-void App::dispatchTaps()
-{
-    auto taps = std::move(m_taps);
-    m_taps.clear();
-    for (Vec2 point : taps) {
-        View* target = tapTarget(point);
-        if (!target)
-            continue;
-        std::vector<Ref<Component>> receivers;
-        for (auto& component : target->components()) {
-            if (component->receivesTaps())
-                receivers.emplace_back(component.get());
-        }
-        for (auto& ref : receivers) {
-            if (Component* receiver = ref.get(); receiver && usable(receiver))
-                receiver->onTapped();
-        }
-    }
-}
-
-void App::handlePointers()
-{
-    auto events = std::move(m_events);
-    m_events.clear();
-    for (const PointerEvent& event : events)
-        handlePointer(event);
-}
-
-void App::handlePointer(const PointerEvent& event)
-{
-    using Type = PointerEvent::Type;
-    if (event.type == Type::Down) {
-        // A second finger is ignored while the first is down.
-        if (!m_pointer)
-            m_pointer = Pointer {event.pointerId, event.canvasPoint, m_time, event.canvasPoint, false,
-                handlerAt(event.canvasPoint, &Component::receivesDrags)};
-        return;
-    }
-    if (!m_pointer || m_pointer->id != event.pointerId)
-        return;
-    Pointer& pointer = *m_pointer;
-    Vec2 moved = event.canvasPoint - pointer.start;
-    bool beyondSlop = std::hypot(moved.x, moved.y) > kTapSlop;
-    if (!pointer.dragging && beyondSlop && pointer.dragTarget)
-        pointer.dragging = true;
-    if (pointer.dragging) {
-        if (View* target = pointer.dragTarget.get()) {
-            Vec2 delta = event.canvasPoint - pointer.last;
-            for (auto& component : target->components()) {
-                if (component->receivesDrags())
-                    component->onDrag(delta);
-            }
-        }
-    }
-    pointer.last = event.canvasPoint;
-    if (event.type == Type::Up) {
-        bool quick = m_time - pointer.startTime <= kTapMaxSeconds;
-        if (!pointer.dragging && !beyondSlop && quick)
-            tap(event.canvasPoint);
-        m_pointer.reset();
-    }
 }
 
 }

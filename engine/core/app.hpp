@@ -23,6 +23,11 @@ public:
     // A press and release no further apart than this, in canvas units and seconds, is a tap.
     static constexpr float kTapSlop = 24.0f;
     static constexpr double kTapMaxSeconds = 0.6;
+    // A second tap this soon after the first and this near it is a double tap.
+    static constexpr double kDoubleTapSeconds = 0.35;
+    static constexpr float kDoubleTapSlop = 60.0f;
+    // Zoom factor of one wheel notch.
+    static constexpr float kWheelZoomStep = 1.15f;
 
     explicit App(Backend& backend);
     ~App();
@@ -78,16 +83,36 @@ private:
         double startTime = 0.0;
         Vec2 last;
         bool dragging = false;
+        // Was one of the two fingers of a pinch: it never taps.
+        bool pinched = false;
         Ref<View> dragTarget;
+    };
+    // A tap on a zoom receiver, waiting to see whether a second one follows.
+    struct HeldTap {
+        Vec2 point;
+        double time = 0.0;
+        Ref<View> zoomTarget;
     };
     struct DelayedDestroy {
         Ref<View> view;
         double dueTime;
     };
 
+    // The component's view is shown and not being removed.
+    static bool usable(const Component* component);
     void swapScene();
     void handlePointers();
     void handlePointer(const PointerEvent& event);
+    void pointerDown(const PointerEvent& event);
+    void pointerMoved(Pointer& pointer, Vec2 point);
+    void pointerUp(std::size_t index, const PointerEvent& event);
+    void pointerTapped(Vec2 point);
+    void releaseHeldTap();
+    Pointer* pointerWithId(int id);
+    // Calls `hook` on each component of `view` that `receives`, each taken
+    // as a handle first so that one removing another is safe.
+    template<typename Hook>
+    void notify(View* view, bool (Component::*receives)() const, Hook hook);
     void dispatchTaps();
     void walkLive(std::vector<Ref<Component>>& out) const;
     void callFirstFramesAndUpdates();
@@ -115,7 +140,10 @@ private:
 
     std::vector<Vec2> m_taps;
     std::vector<PointerEvent> m_events;
-    std::optional<Pointer> m_pointer;
+    // At most two: the second finger makes a pinch, a third is ignored.
+    std::vector<Pointer> m_pointers;
+    Ref<View> m_pinchTarget;
+    std::optional<HeldTap> m_heldTap;
     std::vector<Ref<View>> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<Ref<Component>> m_routineOwners;

@@ -11,12 +11,21 @@ namespace engine {
 
 class AudioDevice;
 
-// A press, move or release of a finger or the mouse, in canvas coordinates.
+// What a backend reports of fingers and the mouse, in canvas coordinates.
+// Each pointer has its own id (the mouse one, each finger another) and
+// sends Down, any Moves, then Up. Cancel ends a press without a tap (the
+// system took the finger, the pointer left the window); kAllPointers
+// cancels every press. A wheel turn is a Wheel at the mouse's point with
+// `wheel` in notches, positive away from the user. Events in any order are
+// safe: one for a pointer that is not down is ignored.
 struct PointerEvent {
-    enum class Type { Down, Move, Up };
+    enum class Type { Down, Move, Up, Cancel, Wheel };
+    static constexpr int kAllPointers = -1;
+
     Type type = Type::Down;
     int pointerId = 0;
     Vec2 canvasPoint;
+    float wheel = 0.0f;
 };
 
 // What a platform supplies to the frame loop: events, drawing, sound and

@@ -32,6 +32,10 @@ public:
     virtual bool blocksTaps() const { return false; }
     // A drag that starts on this view or a descendant moves it instead of tapping.
     virtual bool receivesDrags() const { return false; }
+    // A zoom receiver gets pinches and wheel turns on it or its descendants
+    // (onZoom) and double taps; a single tap on it is held back for
+    // App::kDoubleTapSeconds in case a second one follows.
+    virtual bool receivesZoom() const { return false; }
 
     // Runs the routine at once up to its first wait; it belongs to this
     // component and is destroyed with it.
@@ -46,6 +50,9 @@ protected:
     virtual void onUpdate() { }
     virtual void onTapped() { }
     virtual void onDrag(Vec2) { }
+    // Scale by `factor` about `focus`, a canvas point that stays where it is.
+    virtual void onZoom(float /*factor*/, Vec2 /*focus*/) { }
+    virtual void onDoubleTap(Vec2) { }
 
 private:
     friend class App;

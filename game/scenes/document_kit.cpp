@@ -3,6 +3,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/dossiers/open_or_close.hpp"
+#include "game/play/document_zoom.hpp"
 #include "game/scenes/view_building.hpp"
 
 #include <cassert>
@@ -61,6 +62,13 @@ engine::View* drawnView(engine::View* parent, const std::string& name, const Spr
         place(text, layout, rect->second, scale);
     }
     return view;
+}
+
+// The opened view toggles back to the closed one and zooms.
+void makeOpened(engine::View* view)
+{
+    view->add<OpenOrClose>();
+    view->add<DocumentZoom>();
 }
 
 struct PaperDocument {
@@ -167,7 +175,7 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
         {"photo", "signature", "number", "name", "age", "country", "residencePermitNumber", "expiryDate"},
         {{"number", "N° de passeport"}, {"name", "Nom et prénom"}, {"age", "Âge"}, {"country", "Nationalité"},
             {"residencePermitNumber", "N° de titre de séjour"}, {"expiryDate", "Date d'expiration"}});
-    opened->add<OpenOrClose>();
+    makeOpened(opened);
     m_templates["Passport"] = passport;
 
     // The visa page and the stamp are copied whole into the opened passport.
@@ -192,10 +200,10 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
 
     engine::View* permit = scene.addTemplate("ResidencePermit");
     drawnView(permit, "ResidencePermitClosed", art.at("residencePermit.closed"), {"photo"}, {})->add<OpenOrClose>();
-    drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
+    makeOpened(drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
         {"country", "name", "age", "number", "expiryDate", "photo", "ghostPhoto"},
         {{"name", "Nom et prénom"}, {"country", "Nationalité"}, {"age", "Âge"}, {"number", "N° du titre"},
-            {"expiryDate", "Date d'expiration"}})->add<OpenOrClose>();
+            {"expiryDate", "Date d'expiration"}}));
     m_templates["ResidencePermit"] = permit;
 }
 
@@ -207,7 +215,7 @@ void DocumentKit::addPaperDocuments(engine::Scene& scene)
         engine::View* closed = build::image(root, name + "Closed", "documents/paper_closed", kPaperClosed);
         closed->add<OpenOrClose>();
         engine::View* opened = build::image(root, name + "Opened", "documents/paper_opened", kPaperOpened);
-        opened->add<OpenOrClose>();
+        makeOpened(opened);
         if (name == "Forms") {
             paperTitle(opened, "0", paper.title);
             engine::View* block = opened->addChild("1");

@@ -271,6 +271,19 @@ std::optional<PointerEvent> SdlBackend::pointerEvent(const SDL_Event& event) con
         return finger(Type::Move, event.tfinger);
     case SDL_FINGERUP:
         return finger(Type::Up, event.tfinger);
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.preciseY == 0.0f)
+            return std::nullopt;
+        PointerEvent wheel = mouse(Type::Wheel, event.wheel.mouseX, event.wheel.mouseY);
+        float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        wheel.wheel = event.wheel.preciseY * flip;
+        return wheel;
+    }
+    case SDL_WINDOWEVENT:
+        // A press that leaves with the window or its focus will not be released here.
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            return PointerEvent {Type::Cancel, PointerEvent::kAllPointers, {}};
+        return std::nullopt;
     default:
         return std::nullopt;
     }
@@ -308,6 +321,26 @@ void SdlBackend::injectFinger(PointerEvent::Type type, std::int64_t finger, Vec2
     event.tfinger.x = point.x / window.x;
     event.tfinger.y = point.y / window.y;
     event.tfinger.pressure = 1.0f;
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::injectWheel(float notches, Vec2 point)
+{
+    SDL_Event event {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.mouseX = static_cast<int>(std::lround(point.x));
+    event.wheel.mouseY = static_cast<int>(std::lround(point.y));
+    SDL_PushEvent(&event);
+}
+
+void SdlBackend::injectWindowLeft()
+{
+    SDL_Event event {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_LEAVE;
     SDL_PushEvent(&event);
 }
 

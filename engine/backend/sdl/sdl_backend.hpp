@@ -75,6 +75,8 @@ public:
     // (pixels when offscreen); for tests and tools.
     void injectMouse(PointerEvent::Type type, Vec2 point);
     void injectFinger(PointerEvent::Type type, std::int64_t finger, Vec2 point);
+    void injectWheel(float notches, Vec2 point);
+    void injectWindowLeft();
     void injectQuit();
 
     // The output in pixels and where the canvas lies in it.

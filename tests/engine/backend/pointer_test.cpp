@@ -1,21 +1,13 @@
 #include "tests/engine/backend/offscreen.hpp"
 
 #include "engine/ui/scroll_view.hpp"
+#include "tests/engine/core/input_counters.hpp"
 
 using namespace engine;
 using namespace engine::testing;
 using Type = PointerEvent::Type;
 
 namespace {
-
-class TapCounter : public Cloneable<TapCounter> {
-public:
-    int taps = 0;
-    bool receivesTaps() const override { return true; }
-
-protected:
-    void onTapped() override { ++taps; }
-};
 
 class SdlPointer : public Offscreen {
 protected:
@@ -99,17 +91,37 @@ TEST_F(SdlPointer, ADragScrollsAndIsNoTap)
     EXPECT_FLOAT_EQ(scroll->content->localPosition().y, 200.0f);
 }
 
-TEST_F(SdlPointer, ASecondFingerIsIgnoredWhileTheFirstIsDown)
+TEST_F(SdlPointer, TwoFingersPinchTheViewUnderTheFirstAndNeitherTaps)
 {
-    buildButtons();
-    m_backend->injectFinger(Type::Down, 1, pixelOf({-200.0f, 300.0f}));
-    m_backend->injectFinger(Type::Down, 2, pixelOf({200.0f, 300.0f}));
-    m_backend->injectFinger(Type::Up, 2, pixelOf({200.0f, 300.0f}));
+    GestureCounter* sheet = nullptr;
+    show([&](Scene& scene) { sheet = place(scene.addRoot("Canvas"), "Sheet", {}, {800.0f, 800.0f})->add<GestureCounter>(); });
+    m_backend->injectFinger(Type::Down, 1, pixelOf({-100.0f, 0.0f}));
+    m_backend->injectFinger(Type::Down, 2, pixelOf({100.0f, 0.0f}));
     step();
-    m_backend->injectFinger(Type::Up, 1, pixelOf({-200.0f, 300.0f}));
+    m_backend->injectFinger(Type::Move, 1, pixelOf({-150.0f, 0.0f}));
+    m_backend->injectFinger(Type::Move, 2, pixelOf({150.0f, 0.0f}));
+    m_backend->injectFinger(Type::Up, 1, pixelOf({-150.0f, 0.0f}));
+    m_backend->injectFinger(Type::Up, 2, pixelOf({150.0f, 0.0f}));
     step();
-    EXPECT_EQ(m_left->taps, 1);
-    EXPECT_EQ(m_right->taps, 0);
+    EXPECT_NEAR(sheet->zoom, 1.5f, 0.02f);
+    EXPECT_EQ(sheet->taps, 0);
+}
+
+TEST_F(SdlPointer, TheWheelZoomsAndLeavingTheWindowEndsAPress)
+{
+    GestureCounter* sheet = nullptr;
+    show([&](Scene& scene) { sheet = place(scene.addRoot("Canvas"), "Sheet", {}, {800.0f, 800.0f})->add<GestureCounter>(); });
+    m_backend->injectWheel(1.0f, pixelOf({0.0f, 0.0f}));
+    m_backend->injectWheel(1.0f, pixelOf({0.0f, 700.0f}));
+    step();
+    EXPECT_NEAR(sheet->zoom, App::kWheelZoomStep, 1e-4f);
+    m_backend->injectMouse(Type::Down, pixelOf({0.0f, 0.0f}));
+    m_backend->injectWindowLeft();
+    m_backend->injectMouse(Type::Up, pixelOf({0.0f, 0.0f}));
+    // Past the wait for a second tap.
+    for (int frame = 0; frame < 30; ++frame)
+        step();
+    EXPECT_EQ(sheet->taps, 0);
 }
 
 TEST_F(SdlPointer, ClosingTheWindowEndsTheLoop)

@@ -120,7 +120,7 @@ TEST(Taps, PointerPressAndReleaseMakeATapButADragDoesNot)
     s.harness.step();
     EXPECT_EQ(std::count(s.journal.begin(), s.journal.end(), "Target:tapped"), 1);
 
-    // A second finger is ignored while the first is down.
+    // A second finger makes a pinch, which never taps.
     press(Type::Down, {-900, -900}, 0);
     press(Type::Down, {80, 50}, 1);
     press(Type::Up, {80, 50}, 1);
