@@ -22,6 +22,9 @@ public:
     // A resource name from the font table; the built-in font when empty.
     std::string font = kBuiltinFont;
     int fontSize = 14;
+    // Above 0, a text too long for its rect at fontSize shrinks, down to this
+    // size at the least, to the largest size at which it fits whole.
+    int minFontSize = 0;
     Color color {0.0f, 0.0f, 0.0f, 1.0f};
     TextAlignment alignment = TextAlignment::UpperLeft;
     float lineSpacing = 1.0f;

@@ -78,14 +78,23 @@ void drawImage(SDL_Renderer* renderer, SpriteCache& sprites, const Image& image,
     drawQuad(renderer, sprite->texture, {0, 0, shownWidth, sprite->height}, toPixels, shown, image.color);
 }
 
-void drawText(SDL_Renderer* renderer, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
+// The text's rect in output pixels; empty when it is flattened to nothing.
+std::optional<TextRenderer::Frame> textFrame(const Affine& toPixels, Rect rect)
 {
     Vec2 scales = axisScales(toPixels);
     if (scales.x <= 0.0f || scales.y <= 0.0f)
-        return;
-    TextRenderer::Frame frame {scales.y, static_cast<int>(std::lround(scales.x * rect.width)),
+        return std::nullopt;
+    return TextRenderer::Frame {scales.y, static_cast<int>(std::lround(scales.x * rect.width)),
         static_cast<int>(std::lround(scales.y * rect.height))};
-    const TextRenderer::Block* block = texts.block(text, frame);
+}
+
+void drawText(SDL_Renderer* renderer, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
+{
+    std::optional<TextRenderer::Frame> frame = textFrame(toPixels, rect);
+    if (!frame)
+        return;
+    Vec2 scales = axisScales(toPixels);
+    const TextRenderer::Block* block = texts.block(text, *frame);
     if (!block)
         return;
     // The block is tight around the lines; the alignment places it in the rect.
@@ -187,6 +196,16 @@ AudioDevice& SdlBackend::audio()
 std::size_t SdlBackend::rasterisations() const
 {
     return m_sprites->rasterisations() + m_texts->rasterisations();
+}
+
+std::optional<TextFit> SdlBackend::textFit(const View& view)
+{
+    const Text* text = view.get<Text>();
+    std::optional<TextRenderer::Frame> frame =
+        text ? textFrame(m_letterbox.affine() * view.localToWorld(), view.localRect()) : std::nullopt;
+    if (!frame)
+        return std::nullopt;
+    return m_texts->fit(*text, *frame);
 }
 
 bool SdlBackend::fontCovers(const std::string& font, std::string_view text)

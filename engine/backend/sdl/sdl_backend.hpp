@@ -2,6 +2,7 @@
 
 #include "engine/core/backend.hpp"
 #include "engine/backend/sdl/letterbox.hpp"
+#include "engine/backend/sdl/text_layout.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -87,6 +88,8 @@ public:
     // Writes the last frame to a PNG; false, with one log line, when it cannot.
     bool savePng(const std::filesystem::path& path) const;
 
+    // How the view's text is laid out as it is shown now; empty without a text or a usable font.
+    std::optional<TextFit> textFit(const View& view);
     // Whether a font of the table has a glyph for every character of a UTF-8 text.
     bool fontCovers(const std::string& font, std::string_view text);
     // How many times a sprite or a text was rasterised, for tests and benchmarks.

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/text_layout.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -77,6 +79,68 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth, bool wr
         start = end + 1;
     }
     return lines;
+}
+
+namespace {
+
+// Whether every word of the text fits a line: otherwise wrapping breaks it.
+bool wordsFit(std::string_view text, int width, const MeasureText& measure)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > start && measure(text.substr(start, end - start)) > width)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<TextFit> layOut(const TextBox& box, int pixelSize, const FaceAt& faceAt)
+{
+    std::optional<FontFace> face = faceAt(pixelSize);
+    if (!face)
+        return std::nullopt;
+    TextFit fit {pixelSize, breakLines(box.text, box.width, box.wrap, face->measure),
+        face->lineSkip * box.lineSpacing, face->height, false};
+    fit.cut = box.wrap && !wordsFit(box.text, box.width, face->measure);
+    for (const std::string& line : fit.lines)
+        fit.cut = fit.cut || face->measure(line) > box.width;
+    if (!box.overflow) {
+        std::size_t fitting = 0;
+        while (fitting < fit.lines.size() && fitting * fit.step + fit.lineHeight <= box.height + 0.5f)
+            ++fitting;
+        fit.cut = fit.cut || fitting < fit.lines.size();
+        fit.lines.resize(fitting);
+    }
+    return fit;
+}
+
+}
+
+std::optional<TextFit> fitText(const TextBox& box, const FaceAt& faceAt)
+{
+    std::optional<TextFit> largest = layOut(box, box.pixelSize, faceAt);
+    if (!largest || !largest->cut || box.minPixelSize <= 0 || box.minPixelSize >= box.pixelSize)
+        return largest;
+    // Sizes that fit form a run from the smallest up: search it for its top.
+    int low = std::max(1, box.minPixelSize), high = box.pixelSize - 1;
+    std::optional<TextFit> best;
+    while (low <= high) {
+        int middle = low + (high - low) / 2;
+        std::optional<TextFit> fit = layOut(box, middle, faceAt);
+        if (!fit)
+            return fit;
+        if (fit->cut) {
+            high = middle - 1;
+        } else {
+            best = std::move(fit);
+            low = middle + 1;
+        }
+    }
+    return best ? best : layOut(box, std::max(1, box.minPixelSize), faceAt);
 }
 
 }

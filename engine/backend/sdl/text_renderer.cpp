@@ -25,6 +25,14 @@ std::uint64_t keyOf(const Text& text)
     return (static_cast<std::uint64_t>(handle.generation) << 32) | handle.index;
 }
 
+int widthOf(TTF_Font* face, std::string_view run)
+{
+    int width = 0, height = 0;
+    std::string text(run);
+    TTF_SizeUTF8(face, text.c_str(), &width, &height);
+    return width;
+}
+
 int column(TextAlignment alignment)
 {
     return static_cast<int>(alignment) % 3;
@@ -102,57 +110,75 @@ TTF_Font* TextRenderer::font(const std::string& name, int pixelSize)
     return open(Text::kBuiltinFont, pixelSize);
 }
 
-bool TextRenderer::matches(const Cached& cached, const Text& text, int pixelSize, Frame frame) const
+int TextRenderer::pixelSize(int fontSize, Frame frame)
+{
+    return std::clamp(static_cast<int>(std::lround(fontSize * frame.pixelScale)), 1, kMaxPixelSize);
+}
+
+TextRenderer::Key TextRenderer::keyFor(const Text& text, Frame frame)
+{
+    return {text.text, text.font, pixelSize(text.fontSize, frame),
+        text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0, frame.width, frame.height, text.alignment,
+        text.lineSpacing, text.wrap, text.overflowVertically};
+}
+
+bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame) const
 {
     const Key& key = cached.key;
-    return key.pixelSize == pixelSize && key.width == frame.width && key.height == frame.height
-        && key.alignment == text.alignment && key.lineSpacing == text.lineSpacing && key.wrap == text.wrap
-        && key.overflow == text.overflowVertically && key.text == text.text && key.font == text.font;
+    return key.pixelSize == pixelSize(text.fontSize, frame)
+        && key.minPixelSize == (text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0)
+        && key.width == frame.width && key.height == frame.height && key.alignment == text.alignment
+        && key.lineSpacing == text.lineSpacing && key.wrap == text.wrap && key.overflow == text.overflowVertically
+        && key.text == text.text && key.font == text.font;
 }
 
 const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
 {
-    int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * frame.pixelScale)), 1, kMaxPixelSize);
     auto [it, fresh] = m_blocks.try_emplace(keyOf(text));
     Cached& cached = it->second;
     cached.lastFrame = m_frame;
-    if (fresh || !matches(cached, text, pixelSize, frame)) {
+    if (fresh || !matches(cached, text, frame)) {
         SDL_DestroyTexture(cached.block.texture);
-        cached.key = {text.text, text.font, pixelSize, frame.width, frame.height, text.alignment,
-            text.lineSpacing, text.wrap, text.overflowVertically};
+        cached.key = keyFor(text, frame);
         cached.block = rasterise(cached.key);
     }
     return cached.block.texture ? &cached.block : nullptr;
+}
+
+std::optional<TextFit> TextRenderer::fit(const Key& key)
+{
+    const std::string& name = key.font;
+    auto faceAt = [this, &name](int size) -> std::optional<FontFace> {
+        TTF_Font* face = font(name, size);
+        if (!face)
+            return std::nullopt;
+        return FontFace {[face](std::string_view run) { return widthOf(face, run); },
+            static_cast<float>(TTF_FontLineSkip(face)), TTF_FontHeight(face)};
+    };
+    return fitText({key.text, key.width, key.height, key.wrap, key.overflow, key.lineSpacing, key.pixelSize,
+        key.minPixelSize}, faceAt);
+}
+
+std::optional<TextFit> TextRenderer::fit(const Text& text, Frame frame)
+{
+    return fit(keyFor(text, frame));
 }
 
 TextRenderer::Block TextRenderer::rasterise(const Key& key)
 {
     if (key.text.empty())
         return {};
-    TTF_Font* face = font(key.font, key.pixelSize);
-    if (!face)
+    std::optional<TextFit> fitted = fit(key);
+    if (!fitted || fitted->lines.empty())
         return {};
+    TTF_Font* face = font(key.font, fitted->pixelSize);
     ++m_rasterisations;
-    auto measure = [face](std::string_view run) {
-        int w = 0, h = 0;
-        std::string text(run);
-        TTF_SizeUTF8(face, text.c_str(), &w, &h);
-        return w;
-    };
-    std::vector<std::string> lines = breakLines(key.text, key.width, key.wrap, measure);
-    const float step = TTF_FontLineSkip(face) * key.lineSpacing;
-    const int lineHeight = TTF_FontHeight(face);
-    if (!key.overflow) {
-        std::size_t fitting = 0;
-        while (fitting < lines.size() && fitting * step + lineHeight <= key.height + 0.5f)
-            ++fitting;
-        lines.resize(fitting);
-    }
-    if (lines.empty())
-        return {};
+    const std::vector<std::string>& lines = fitted->lines;
+    const float step = fitted->step;
+    const int lineHeight = fitted->lineHeight;
     std::vector<int> widths;
     for (auto& line : lines)
-        widths.push_back(measure(line));
+        widths.push_back(widthOf(face, line));
     int width = *std::max_element(widths.begin(), widths.end());
     int height = static_cast<int>(std::lround((lines.size() - 1) * step)) + lineHeight;
     if (width <= 0 || height <= 0)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/backend/sdl/text_layout.hpp"
 #include "engine/ui/text.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ public:
 
     // nullptr when nothing shows (no text, no usable font, every line cut).
     const Block* block(const Text& text, Frame frame);
+    // How the text is laid out in the frame: its size after shrinking, its
+    // lines and whether anything is cut; empty without a usable font.
+    std::optional<TextFit> fit(const Text& text, Frame frame);
     // Whether the font (or the built-in font standing in for it) has a glyph for every character.
     bool covers(const std::string& font, std::string_view text);
     // Frees the blocks of texts not drawn for a while.
@@ -54,6 +59,7 @@ private:
         std::string text;
         std::string font;
         int pixelSize = 0;
+        int minPixelSize = 0;
         int width = 0;
         int height = 0;
         TextAlignment alignment = TextAlignment::UpperLeft;
@@ -72,7 +78,10 @@ private:
     void loadTable(const std::filesystem::path& assets);
     TTF_Font* font(const std::string& name, int pixelSize);
     TTF_Font* open(const std::string& name, int pixelSize);
-    bool matches(const Cached& cached, const Text& text, int pixelSize, Frame frame) const;
+    static int pixelSize(int fontSize, Frame frame);
+    static Key keyFor(const Text& text, Frame frame);
+    bool matches(const Cached& cached, const Text& text, Frame frame) const;
+    std::optional<TextFit> fit(const Key& key);
     Block rasterise(const Key& key);
     void fontFailed(const std::string& name, const std::string& what);
 
