@@ -1,6 +1,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/tap_shield.hpp"
 #include "engine/ui/text.hpp"
 #include "game/popups/notification_popup.hpp"
 #include "game/progress/badges.hpp"
@@ -145,21 +146,30 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
     notifications->notificationsMenu = menu;
 
     // The popup's texts are laid out for this panel, shown one and a half times larger.
+    constexpr float kPopupScale = 1.5f;
     engine::View* popupView = screen->addChild("NotificationPopup");
     popupView->setSize({640, 1000});
-    popupView->setLocalScale({1.5f, 1.5f});
-    image(popupView, "Shade", "ui/shade", {1600, 2800});
+    popupView->setLocalScale({kPopupScale, kPopupScale});
+    // The shade takes every tap around and on the panel: only the buttons close or turn the page.
+    engine::View* shade = image(popupView, "Shade", "ui/shade", {kCanvasSize.x / kPopupScale, kCanvasSize.y / kPopupScale});
+    shade->add<engine::TapShield>();
     engine::View* panel = image(popupView, "Sheet", "ui/popup_panel", {640, 1000});
-    stretch(panel);
+    panel->get<engine::Image>()->tapBlocking = false;
+    engine::View* header = image(popupView, "Header", "ui/popup_header", {640, 160}, {0, 420});
+    header->get<engine::Image>()->tapBlocking = false;
+    engine::View* close = image(popupView, "CloseNotificationButton", "ui/button_close", {72, 72}, {312, 486});
     engine::View* nextPage = image(popupView, "NextNotificationPageButton", "ui/button_page_next", {90, 90}, {250, -440});
     auto* popup = popupView->add<NotificationPopup>([&](NotificationPopup& p) {
         p.notificationAssets = content.levels.notifications;
         p._notificationMenu = menu->get<NotificationsMenu>();
         p._nextPopupPageButton = nextPage;
+        p._firstPageHeader = header;
     });
     nextPage->add<NextNotificationPageButton>()->notificationPopup = popup;
     // NOTE: after the popup, whose first frame must set its lists up before this check fills them.
-    screen->addChild("NotificationSystem")->add<NotificationSystem>()->notificationPopup = popupView;
+    auto* system = screen->addChild("NotificationSystem")->add<NotificationSystem>();
+    system->notificationPopup = popupView;
+    close->add<engine::Button>()->bind(system, &NotificationSystem::CloseNotificationGo);
 }
 
 engine::View* addPerfectFinish(engine::View* screen)

@@ -6,14 +6,18 @@
 #include "engine/core/tree.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
+#include "game/progress/save_system.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace game::testing {
 
@@ -29,21 +33,54 @@ inline std::shared_ptr<const GameContent> content()
 
 inline constexpr const char* kMapButtons = "MapScreen/WorldMap/Town/LevelButton";
 
-// The game from its first scene, through the start button and the world
-// map, on the desk of level 1.
-struct Desk {
-    engine::testing::TempDataDir dataDir;
+// The game from its first scene, in a fresh data directory or in the one
+// the test already set up (a restart of the application); `saved`, when
+// given, is the save file found at start.
+struct Game {
+    std::unique_ptr<engine::testing::TempDataDir> ownDataDir;
     engine::ScopedToday today {engine::Date(2026, 12, 23)};
     engine::testing::Harness harness;
 
-    Desk()
+    explicit Game(bool freshDataDir = true, int firstScene = kFirstScene, const PlayerData* saved = nullptr)
+        : ownDataDir(freshDataDir ? std::make_unique<engine::testing::TempDataDir>() : nullptr)
     {
+        if (saved)
+            SaveSystem::SaveData(*saved);
         registerScenes(harness.app(), content());
-        harness.app().start(kFirstScene);
-        harness.step();
+        harness.app().start(firstScene);
+    }
+
+    // The start button, then the loader's wait.
+    void toMap()
+    {
         harness.tap("Canvas/StartButton");
         harness.advance(1.0);
-        harness.tap(std::string(kMapButtons) + "1");
+    }
+
+    engine::View* levelButton(int level) const { return harness.view(std::string(kMapButtons) + std::to_string(level)); }
+
+    // Scrolls the map, as a drag would, until the level's button is in the middle of the screen.
+    void tapLevel(int level)
+    {
+        engine::View* button = levelButton(level);
+        auto* scroll = harness.view("MapScreen/WorldMap")->get<engine::ScrollView>();
+        scroll->scrollBy({0, -engine::testing::worldCenter(*button).y});
+        harness.tap(button);
+    }
+
+    // Decides every folder of the level on the desk, right where `right(i)`,
+    // leaves the last one and waits for the recap.
+    void playLevel(const std::function<bool(std::size_t)>& right)
+    {
+        harness.tap(part(0, "Popups/Instructions/Close"));
+        const std::size_t count = GameManager::instance->_allFolders.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            decide(i, valid(i) == right(i));
+            if (!right(i))
+                harness.tap(part(i, "Popups/Report/Close"));
+            harness.tap(part(i, "Buttons/Next"));
+        }
+        harness.advance(1.0);
     }
 
     engine::View* folder(std::size_t i) const { return GameManager::instance->_allFolders.at(i).get(); }
@@ -65,6 +102,15 @@ struct Desk {
     {
         harness.tap(part(i, "Buttons/ClosedFolder"));
         harness.tap(part(i, accept ? "Buttons/DecisionButtons/Accept" : "Buttons/DecisionButtons/Reject"));
+    }
+};
+
+// The game on the desk of level 1, reached through the start button and the world map.
+struct Desk : Game {
+    Desk()
+    {
+        toMap();
+        tapLevel(1);
     }
 };
 
