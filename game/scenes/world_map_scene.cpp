@@ -215,6 +215,7 @@ void addOptions(engine::View* screen, engine::View* bar)
     auto* options = opener->add<OptionController>();
     opener->add<engine::Button>()->bind(options, &OptionController::OpenOptionMenu);
     engine::View* menu = sheet(screen, "OptionsMenu", "screens/menu_sheet");
+    options->optionMenu = menu;
     caption(menu, "Title", "Options", 64, {700, 100}, {-60, 540}, kInk);
     button(menu, "CloseOptionsButton", "ui/button_close", {110, 110}, {370, 560}, options, &OptionController::CloseOptionMenu);
     caption(menu, "SoundLabel", "Son et musique", 50, {500, 90}, {-110, 300}, kInk);
