@@ -18,6 +18,8 @@ inline constexpr int kFirstPageStrings = 6;
 inline constexpr int kLaterPageStrings = 10;
 inline constexpr int kLineStep = 75;
 inline constexpr int kTextLayer = 10;
+// A text too long for its line shrinks down to this size, then wraps.
+inline constexpr int kSmallestFontSize = 40;
 inline constexpr float kLeft = 50.0f;
 inline constexpr float kIndentedLeft = 130.0f;
 inline constexpr engine::Color kDarkGrey {0.1960784f, 0.1960784f, 0.1960784f, 1.0f};
@@ -90,6 +92,7 @@ engine::View* textView(P& popup, std::string title, const std::string& content)
         text.text = content;
         text.font = P::passport_Mono_Bold;
         text.fontSize = 75;
+        text.minFontSize = kSmallestFontSize;
         text.color = popup.pageStyle().color;
         text.alignment = engine::TextAlignment::MiddleLeft;
         text.lineSpacing = 1.4f;

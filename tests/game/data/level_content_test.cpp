@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -142,62 +141,6 @@ TEST_F(LevelContentTest, ResidencePermitFoldersKeepTheUnusedDocumentNeutral)
         EXPECT_EQ(records[8]->documentMainInfo.key, "SchoolEnrollmentCertificate");
         const bool worker = folder->_situation == ResidencePermitSituation::IMMATRICULATION_CARD_WORK;
         EXPECT_EQ(records[worker ? 8 : 7]->documentMainInfo.value, Document::EXISTANCE::NOT_APPLICABLE);
-    }
-}
-
-// The popups show texts in a monospace font at size 75, so a character is
-// 0.6 of 75 units wide: a list line (1070 units wide, one line high) holds
-// 23 characters, the opening and closing sentences (1100 wide, two lines
-// high) two lines of 24.
-constexpr std::size_t kLineCharacters = 23;
-constexpr std::size_t kSentenceCharacters = 24;
-
-std::size_t characters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (unsigned char byte : text)
-        count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
-// Lines of greedy word wrapping at `width` characters.
-std::size_t wrappedLines(const std::string& text, std::size_t width)
-{
-    std::istringstream words(text);
-    std::string word;
-    std::size_t lines = 0;
-    std::size_t used = 0;
-    while (words >> word) {
-        std::size_t length = characters(word);
-        if (lines == 0 || used + 1 + length > width) {
-            ++lines;
-            used = length;
-        } else {
-            used += 1 + length;
-        }
-    }
-    return lines;
-}
-
-void expectFitsPopup(const std::string& start, const std::vector<std::string>& lines, const std::string& end)
-{
-    EXPECT_LE(wrappedLines(start, kSentenceCharacters), 2u) << start;
-    EXPECT_LE(wrappedLines(end, kSentenceCharacters), 2u) << end;
-    for (const std::string& line : lines)
-        EXPECT_LE(characters(line), kLineCharacters) << line;
-}
-
-TEST_F(LevelContentTest, PopupTextsFitTheirLines)
-{
-    ASSERT_TRUE(s_assets);
-    for (const auto& [name, rules] : assets().instructions) {
-        SCOPED_TRACE(name);
-        expectFitsPopup(rules->_startMessage, rules->_instructionsList, rules->_endMessage);
-    }
-    for (const auto& notification : assets().notifications) {
-        ASSERT_TRUE(notification);
-        SCOPED_TRACE(notification->assetName);
-        expectFitsPopup(notification->_startMessage, notification->_notificationList, notification->_endMessage);
     }
 }
 

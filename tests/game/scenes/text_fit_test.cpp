@@ -1,0 +1,149 @@
+#include "tests/game/scenes/desk.hpp"
+
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/ui/text.hpp"
+#include "game/data/app_names.hpp"
+#include "game/play/buttons.hpp"
+#include "game/popups/inconsistencies_popup.hpp"
+#include "game/popups/instructions_popup.hpp"
+#include "game/popups/notification_popup.hpp"
+#include "game/scenes/canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace game;
+
+namespace {
+
+constexpr int kLevels = 7;
+// In pixels of the full-size canvas, where one pixel is one canvas unit.
+constexpr int kSmallestValue = 28;
+constexpr int kSmallestLabel = 20;
+constexpr int kSmallestPopupLine = 28;
+
+std::string pathOf(const engine::View& view)
+{
+    return view.parent() ? pathOf(*view.parent()) + "/" + view.name() : view.name();
+}
+
+void eachText(engine::View& view, const std::function<void(engine::View&)>& visit)
+{
+    if (const auto* text = view.get<engine::Text>(); text && !text->text.empty())
+        visit(view);
+    for (auto& child : view.children())
+        eachText(*child, visit);
+}
+
+// The desk drawn offscreen at the canvas's own size, so that the fonts lay
+// every text out exactly as a player's screen shows it.
+class TextFit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::SdlBackend::Options options;
+        options.offscreen = true;
+        options.sound = false;
+        options.width = static_cast<int>(kCanvasSize.x);
+        options.height = static_cast<int>(kCanvasSize.y);
+        options.canvas = kCanvasSize;
+        options.assets = engine::assetDir(kAppNames);
+        m_backend = engine::SdlBackend::open(options);
+        ASSERT_TRUE(m_backend);
+        m_app = std::make_unique<engine::App>(*m_backend);
+        registerScenes(*m_app, game::testing::content());
+        m_app->start(kDeskScene);
+        step(3);
+    }
+
+    void step(int frames)
+    {
+        for (; frames > 0; --frames) {
+            m_clock.advance(1.0 / 60.0);
+            m_app->runFrame();
+        }
+    }
+
+    void startLevel(int level)
+    {
+        for (auto& folder : GameManager::instance->_allFolders)
+            engine::destroy(folder.get());
+        GameManager::instance->_allFolders.clear();
+        step(1);
+        holderRecord()->currentLevel = level;
+        GameManager::instance->startLevel(level);
+        step(1);
+    }
+
+    // Fails on a text of the view's tree that is cut or smaller than `smallest`.
+    void expectWhole(engine::View& root, int smallest)
+    {
+        eachText(root, [&](engine::View& view) {
+            std::optional<engine::TextFit> fit = m_backend->textFit(view);
+            const std::string& text = view.get<engine::Text>()->text;
+            ASSERT_TRUE(fit) << pathOf(view);
+            ++m_checked;
+            EXPECT_FALSE(fit->cut) << pathOf(view) << ": \"" << text << "\" is cut";
+            const int floor = view.name().starts_with("Label_") ? kSmallestLabel : smallest;
+            EXPECT_GE(fit->pixelSize, floor) << pathOf(view) << ": \"" << text << "\"";
+        });
+    }
+
+    // Every page of the popup, from its first, filled by `fill`.
+    template<typename P>
+    void expectPagesWhole(P& popup, const std::function<void()>& fill)
+    {
+        popup.DestroyPopupStringsAndViews();
+        popup._firstTime = true;
+        fill();
+        popup.NextPage();
+        expectLaterPagesWhole(popup);
+    }
+
+    // The page shown and every page after it.
+    template<typename P>
+    void expectLaterPagesWhole(P& popup)
+    {
+        for (int page = 0; page < 10; ++page) {
+            expectWhole(*popup.view(), kSmallestPopupLine);
+            engine::View* next = popup._nextPopupPageButton.get();
+            if (!next || !next->activeSelf())
+                return;
+            popup.NextPage();
+        }
+        ADD_FAILURE() << "the popup pages on and on";
+    }
+
+    engine::ManualClock m_clock;
+    engine::ScopedClock m_scopedClock {m_clock};
+    engine::testing::TempDataDir m_dataDir;
+    engine::ScopedToday m_today {engine::Date(2026, 12, 23)};
+    engine::LogCapture m_log;
+    std::unique_ptr<engine::SdlBackend> m_backend;
+    std::unique_ptr<engine::App> m_app;
+    int m_checked = 0;
+};
+
+}
+
+TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
+{
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        startLevel(level);
+        for (const auto& ref : GameManager::instance->_allFolders) {
+            engine::View& folder = *ref.get();
+            auto& instructions = *folder.find("Popups/Instructions")->get<InstructionsPopup>();
+            expectPagesWhole(instructions, [&] { instructions.GenerateStrings(); });
+            auto& report = *folder.find("Popups/Report")->get<InconsistenciesPopup>();
+            for (auto button : {Buttons::BUTTON::ACCEPTBUTTON, Buttons::BUTTON::REJECTBUTTON})
+                expectPagesWhole(report, [&] { report.GenerateStrings(button); });
+        }
+        NotificationPopup& notification = *NotificationPopup::instance.get();
+        notification.GenerateNotification(level - 1);
+        expectLaterPagesWhole(notification);
+    }
+    EXPECT_GT(m_checked, 1000);
+}
