@@ -6,11 +6,14 @@
 #include "engine/services/clock.hpp"
 #include "engine/services/log.hpp"
 #include "game/data/app_names.hpp"
+#include "game/play/game_manager.hpp"
+#include "game/progress/holder.hpp"
 #include "game/scenes/canvas.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,16 +21,36 @@
 //   game-shot [--size W H] OP...
 // with OP one of: step N (frames), advance SECONDS, tap NAME (the first
 // active view of that name), tap-if NAME (the same, when there is one),
-// double-tap NAME (two mouse clicks, as a player would), shot FILE.png
+// double-tap NAME (two mouse clicks, as a player would), level N (clears
+// the desk's folders and starts level N there), shot FILE.png
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | double-tap NAME | shot FILE.png)...\n",
+    std::fprintf(stderr,
+        "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | double-tap NAME | level N | shot FILE.png)...\n",
         self);
     return 2;
+}
+
+// As the world map does: the earlier level's folders go, then the level starts.
+bool startLevel(int level, const std::function<void()>& frame)
+{
+    game::GameManager* manager = game::GameManager::instance.get();
+    game::PlayerData* record = game::holderRecord();
+    if (!manager || !record || level < 1 || level > 7) {
+        std::fprintf(stderr, "game-shot: no desk to start level %d on\n", level);
+        return false;
+    }
+    for (auto& folder : manager->_allFolders)
+        engine::destroy(folder.get());
+    manager->_allFolders.clear();
+    frame();
+    record->currentLevel = level;
+    manager->startLevel(level);
+    return true;
 }
 
 engine::Vec2 centreOf(const engine::View& view)
@@ -108,6 +131,10 @@ int main(int argc, char** argv)
                 backend->injectMouse(engine::PointerEvent::Type::Up, pixel);
                 frame();
             }
+        } else if (op == "level") {
+            if (!startLevel(std::atoi(value.c_str()), frame))
+                return 1;
+            frame();
         } else if (op == "shot") {
             frame();
             if (!backend->savePng(value))

@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sprite_art import cast, desks, documents, people, places, progression, town, ui  # noqa: E402
+from sprite_art import cast, desks, documents, papers, people, places, progression, town, ui  # noqa: E402
 
 ALLOWED = {"svg", "defs", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
            "linearGradient", "radialGradient", "stop"}
@@ -107,6 +107,14 @@ def main():
             entry["children"] = children
         entry["textColor"] = ink.get(key, "#26324a")
         layout[key] = entry
+    for name, views in papers.ALL.items():
+        snake = re.sub(r"(?<=[a-z])([A-Z])", r"_\1", name).lower()
+        for view, fn in zip(("closed", "opened"), views):
+            text, lay = fn()
+            entry = {"sprite": out.put(f"documents/{snake}_{view}", text), "size": size_of(text)}
+            entry.update(lay)
+            entry["textColor"] = entry.pop("ink")
+            layout[f"{name}.{view}"] = entry
     layout["idPhoto"] = {"size": [people.PHOTO_W, people.PHOTO_H], "fields": {"photo": [0, 0, people.PHOTO_W, people.PHOTO_H]}}
 
     for name, fn in ui.ALL.items():

@@ -7,8 +7,8 @@
 #include "game/scenes/view_building.hpp"
 
 #include <cassert>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace game {
@@ -17,19 +17,70 @@ namespace {
 
 constexpr const char* kValueFont = "Passport_Mono_Bold";
 constexpr const char* kLabelFont = "Passport Bold";
-const engine::Color kInk {0.15f, 0.2f, 0.29f, 1.0f};
 
-// A field of the sprite, on a view shown `scale` times the sprite's own size.
+// A field of the sprite, on a view shown `scale` times the sprite's own size,
+// turned with the drawing when the art skews it.
 void place(engine::View* view, const SpriteLayout& layout, const engine::Rect& rect, engine::Vec2 scale)
 {
     engine::Vec2 centre = layout.centreOf(rect);
-    view->setLocalPosition({centre.x * scale.x, centre.y * scale.y});
+    engine::Vec2 position {centre.x * scale.x, centre.y * scale.y};
+    if (layout.rotation != 0.0f) {
+        position = engine::Affine::rotationDegrees(-layout.rotation).apply(position);
+        view->setRotation(-layout.rotation);
+    }
+    view->setLocalPosition(position);
     view->setSize({rect.width * scale.x, rect.height * scale.y});
 }
 
 bool isPicture(const std::string& field)
 {
-    return field == "photo" || field == "ghostPhoto" || field == "signature";
+    return field.starts_with("photo") || field == "ghostPhoto" || field == "signature";
+}
+
+engine::TextAlignment alignmentOf(const std::string& align)
+{
+    static const std::map<std::string, engine::TextAlignment> kAlignments {
+        {"lowerLeft", engine::TextAlignment::LowerLeft},
+        {"middleLeft", engine::TextAlignment::MiddleLeft},
+        {"middleRight", engine::TextAlignment::MiddleRight},
+        {"middleCenter", engine::TextAlignment::MiddleCenter},
+        {"upperLeft", engine::TextAlignment::UpperLeft},
+    };
+    auto it = kAlignments.find(align);
+    return it == kAlignments.end() ? engine::TextAlignment::LowerLeft : it->second;
+}
+
+// One child per field the detail writers fill, in their order.
+void addFields(engine::View* holder, const SpriteLayout& layout, const std::vector<std::string>& children, engine::Vec2 scale)
+{
+    for (const std::string& field : children) {
+        const engine::Rect& rect = layout.field(field);
+        engine::View* child = isPicture(field)
+            ? build::image(holder, field, "", {})
+            : build::text(holder, field, "", {static_cast<int>(rect.height * scale.y * 0.62f), kValueFont,
+                layout.textColor, engine::TextAlignment::MiddleLeft});
+        if (!isPicture(field))
+            child->get<engine::Text>()->wrap = false;
+        place(child, layout, rect, scale);
+    }
+}
+
+// The French words printed on the view, each in its rectangle of the art.
+void addLabels(engine::View* view, const SpriteLayout& layout, const std::map<std::string, std::string>& labels,
+    engine::Vec2 scale)
+{
+    for (const auto& [field, label] : labels) {
+        auto rect = layout.labels.find(field);
+        if (rect == layout.labels.end())
+            continue;
+        auto style = layout.labelStyles.find(field);
+        const LabelStyle look = style == layout.labelStyles.end() ? LabelStyle {} : style->second;
+        const float size = look.size > 0 ? look.size : rect->second.height * 0.8f;
+        engine::View* text = build::text(view, "Label_" + field, label,
+            {static_cast<int>(size * scale.y), look.font.empty() ? kLabelFont : look.font.c_str(),
+                look.color.value_or(layout.textColor), alignmentOf(look.align)});
+        place(text, layout, rect->second, scale);
+    }
 }
 
 // A drawn document view: its sprite, then one child per field the detail
@@ -42,25 +93,8 @@ engine::View* drawnView(engine::View* parent, const std::string& name, const Spr
     engine::Vec2 size = shownSize.value_or(layout.size);
     engine::Vec2 scale {size.x / layout.size.x, size.y / layout.size.y};
     engine::View* view = build::image(parent, name, layout.sprite, size);
-    for (const std::string& field : children) {
-        const engine::Rect& rect = layout.field(field);
-        engine::View* child = isPicture(field)
-            ? build::image(view, field, "", {})
-            : build::text(view, field, "", {static_cast<int>(rect.height * scale.y * 0.62f), kValueFont,
-                layout.textColor, engine::TextAlignment::MiddleLeft});
-        if (!isPicture(field))
-            child->get<engine::Text>()->wrap = false;
-        place(child, layout, rect, scale);
-    }
-    for (const auto& [field, label] : labels) {
-        auto rect = layout.labels.find(field);
-        if (rect == layout.labels.end())
-            continue;
-        engine::View* text = build::text(view, "Label_" + field, label,
-            {static_cast<int>(rect->second.height * scale.y * 0.8f), kLabelFont, layout.textColor,
-                engine::TextAlignment::LowerLeft});
-        place(text, layout, rect->second, scale);
-    }
+    addFields(view, layout, children, scale);
+    addLabels(view, layout, labels, scale);
     return view;
 }
 
@@ -71,92 +105,51 @@ void makeOpened(engine::View* view)
     view->add<DocumentZoom>();
 }
 
-struct PaperDocument {
-    const char* name;
-    const char* title;
-    std::size_t openedSlots;
-    std::set<std::size_t> openedPictures;
-    std::set<std::size_t> closedPictures;
+// The forms carry their fields in a block at child 1, after an empty child 0.
+engine::View* formsView(engine::View* parent, const std::string& name, const SpriteLayout& layout,
+    const std::map<std::string, std::string>& labels)
+{
+    engine::View* view = build::image(parent, name, layout.sprite, layout.size);
+    view->addChild("0");
+    engine::View* block = view->addChild("1");
+    block->setSize(layout.size);
+    addFields(block, layout, layout.children, {1, 1});
+    addLabels(view, layout, labels, {1, 1});
+    return view;
+}
+
+// The paper documents of the procedures after the first.
+const std::vector<std::string> kPaperDocuments {
+    "Forms",
+    "PassportCopie",
+    "Photos",
+    "LeaseAgreement",
+    "TaxStamp",
+    "CriminalRecordExtract",
+    "MedicalCertificate",
+    "SchoolEnrollmentCertificate",
+    "WorkAuthorization",
+    "CV",
+    "DiplomaLegalizedCopie",
+    "ResidencePermitCopie",
+    "SignedHandwrittenRequest",
+    "BirthCertificate",
+    "BirthNotice",
+    "MarriageCapacityCertificate",
+    "IncomeCertificate",
+    "ConversionCertificate",
+    "EmploymentCertificate",
+    "ResidenceCertificate",
+    "MarriageCertificateCopie",
+    "ArabicLanguageCertificate",
 };
 
-// The documents of the six procedures after the first, on plain paper.
-const std::vector<PaperDocument> kPaperDocuments {
-    {"Forms", "Formulaire", 2, {}, {}},
-    {"PassportCopie", "Copie du passeport", 8, {0, 1}, {0}},
-    {"Photos", "Photos d'identité", 8, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}},
-    {"LeaseAgreement", "Contrat de bail", 3, {}, {}},
-    {"TaxStamp", "Timbre fiscal", 0, {}, {}},
-    {"CriminalRecordExtract", "Extrait de casier judiciaire", 4, {}, {}},
-    {"MedicalCertificate", "Certificat médical", 1, {}, {}},
-    {"SchoolEnrollmentCertificate", "Certificat de scolarité", 3, {}, {}},
-    {"WorkAuthorization", "Autorisation de travail", 2, {}, {}},
-    {"CV", "Curriculum Vitae", 4, {0}, {0}},
-    {"DiplomaLegalizedCopie", "Copie légalisée du diplôme", 1, {}, {}},
-    {"ResidencePermitCopie", "Copie du titre de séjour", 7, {0, 1}, {0, 1}},
-    {"SignedHandwrittenRequest", "Demande manuscrite signée", 1, {}, {}},
-    {"BirthCertificate", "Acte de naissance", 6, {}, {}},
-    {"BirthNotice", "Avis de naissance", 3, {}, {}},
-    {"MarriageCapacityCertificate", "Certificat de capacité à mariage", 4, {}, {}},
-    {"IncomeCertificate", "Attestation de revenus", 3, {}, {}},
-    {"ConversionCertificate", "Certificat de conversion", 5, {4}, {0}},
-    {"EmploymentCertificate", "Attestation de travail", 2, {}, {}},
-    {"ResidenceCertificate", "Certificat de résidence", 7, {}, {}},
-    {"MarriageCertificateCopie", "Copie de l'acte de mariage", 7, {}, {}},
-    {"ArabicLanguageCertificate", "Certificat de langue arabe", 3, {}, {}},
-};
-
-// The forms carry their fields in a block at child 1: a photo, then nine lines.
-constexpr std::size_t kFormsBlock = 10;
-
-const engine::Vec2 kPaperClosed {240, 330};
-const engine::Vec2 kPaperOpened {900, 1250};
-
-// Slot i of an opened paper: pictures in a row under the header, texts in lines below.
-void addPaperSlots(engine::View* sheet, std::size_t count, const std::set<std::size_t>& pictures, float top)
-{
-    float pictureX = -330;
-    float lineY = pictures.empty() ? top : top - 300;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string name = std::to_string(i);
-        if (pictures.contains(i)) {
-            engine::View* photo = build::image(sheet, name, "", {150, 190});
-            photo->setLocalPosition({pictureX, top - 110});
-            pictureX += 165;
-            continue;
-        }
-        engine::View* line = build::text(sheet, name, "", {40, kValueFont, kInk, engine::TextAlignment::MiddleLeft});
-        line->setSize({760, 70});
-        line->setLocalPosition({0, lineY});
-        lineY -= 90;
-    }
 }
 
-// The document's name, in white on the sheet's header band.
-void paperTitle(engine::View* sheet, const std::string& name, const char* title)
-{
-    build::text(sheet, name, title, {52, kLabelFont, {1, 1, 1, 1}, engine::TextAlignment::MiddleCenter}, {640, 100},
-        {60, 540});
-}
-
-void addClosedPictures(engine::View* cover, const std::set<std::size_t>& pictures)
-{
-    if (pictures.empty())
-        return;
-    std::size_t last = *pictures.rbegin();
-    for (std::size_t i = 0; i <= last; ++i) {
-        engine::View* photo = build::image(cover, std::to_string(i), "", {60, 76});
-        float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
-        photo->setLocalPosition({-75.0f + 50.0f * column, -20.0f - 85.0f * row});
-        photo->setActive(pictures.contains(i));
-    }
-}
-
-}
-
-DocumentKit::DocumentKit(engine::Scene& scene, const SpriteLayouts& art)
+DocumentKit::DocumentKit(engine::Scene& scene, const SpriteLayouts& art, const DocumentTexts& texts)
 {
     addDrawnDocuments(scene, art);
-    addPaperDocuments(scene);
+    addPaperDocuments(scene, art, texts);
 }
 
 engine::View* DocumentKit::get(const std::string& name) const
@@ -207,29 +200,22 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     m_templates["ResidencePermit"] = permit;
 }
 
-void DocumentKit::addPaperDocuments(engine::Scene& scene)
+void DocumentKit::addPaperDocuments(engine::Scene& scene, const SpriteLayouts& art, const DocumentTexts& texts)
 {
-    for (const PaperDocument& paper : kPaperDocuments) {
-        engine::View* root = scene.addTemplate(paper.name);
-        const std::string name = paper.name;
-        engine::View* closed = build::image(root, name + "Closed", "documents/paper_closed", kPaperClosed);
-        closed->add<OpenOrClose>();
-        engine::View* opened = build::image(root, name + "Opened", "documents/paper_opened", kPaperOpened);
-        makeOpened(opened);
-        if (name == "Forms") {
-            paperTitle(opened, "0", paper.title);
-            engine::View* block = opened->addChild("1");
-            block->setSize(kPaperOpened);
-            addPaperSlots(block, kFormsBlock, {0}, 380);
-            closed->addChild("0");
-            engine::View* closedBlock = closed->addChild("1");
-            addClosedPictures(closedBlock, {0});
-        } else {
-            addPaperSlots(opened, paper.openedSlots, paper.openedPictures, 380);
-            addClosedPictures(closed, paper.closedPictures);
-            paperTitle(opened, "Title", paper.title);
+    for (const std::string& name : kPaperDocuments) {
+        engine::View* root = scene.addTemplate(name);
+        for (const char* view : {"closed", "opened"}) {
+            const std::string key = name + "." + view;
+            const std::string viewName = name + (view[0] == 'c' ? "Closed" : "Opened");
+            const SpriteLayout& layout = art.at(key);
+            engine::View* built = name == "Forms" ? formsView(root, viewName, layout, texts.of(key))
+                                                  : drawnView(root, viewName, layout, layout.children, texts.of(key));
+            if (view[0] == 'c')
+                built->add<OpenOrClose>();
+            else
+                makeOpened(built);
         }
-        m_templates[paper.name] = root;
+        m_templates[name] = root;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/view.hpp"
+#include "game/data/document_texts.hpp"
 #include "game/scenes/sprite_layout.hpp"
 
 #include <map>
@@ -16,14 +17,14 @@ namespace game {
 // numbered in the order the detail writers fill them; labels follow them.
 class DocumentKit {
 public:
-    DocumentKit(engine::Scene& scene, const SpriteLayouts& art);
+    DocumentKit(engine::Scene& scene, const SpriteLayouts& art, const DocumentTexts& texts);
 
     // The template named `name` ("Passport", "VISA", "Forms", ...).
     engine::View* get(const std::string& name) const;
 
 private:
     void addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& art);
-    void addPaperDocuments(engine::Scene& scene);
+    void addPaperDocuments(engine::Scene& scene, const SpriteLayouts& art, const DocumentTexts& texts);
 
     std::map<std::string, engine::View*> m_templates;
 };

@@ -39,6 +39,10 @@ LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesy
     if (!covers)
         return covers.error();
     content->covers = std::move(covers).value();
+    auto documentTexts = loadDocumentTexts(assetsDir);
+    if (!documentTexts)
+        return documentTexts.error();
+    content->documentTexts = std::move(documentTexts).value();
     buildPersonBanks(*content);
     return std::shared_ptr<const GameContent>(std::move(content));
 }

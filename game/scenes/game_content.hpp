@@ -2,6 +2,7 @@
 
 #include "engine/core/view.hpp"
 #include "game/data/covers.hpp"
+#include "game/data/document_texts.hpp"
 #include "game/data/level_data.hpp"
 #include "game/data/sound_table.hpp"
 #include "game/scenes/sprite_layout.hpp"
@@ -20,6 +21,7 @@ struct GameContent {
     SoundTable sounds;
     SpriteLayouts art;
     CoverTexts covers;
+    DocumentTexts documentTexts;
     std::vector<std::unique_ptr<engine::View>> personBanks;
 };
 

@@ -59,7 +59,7 @@ void buildDeskScene(engine::Scene& scene, const GameContent& content, const Last
 
     engine::View* backgrounds = addPictureHolder(scene, "Backgrounds", content.art.backgrounds);
     engine::View* desks = addPictureHolder(scene, "Desks", content.art.desks);
-    DocumentKit documents(scene, content.art);
+    DocumentKit documents(scene, content.art, content.documentTexts);
     engine::View* folder = buildFolderTemplate(scene, {documents, content.art, content.covers, deskDate, desks});
 
     engine::View* managers = scene.addRoot("Desk");

@@ -54,6 +54,27 @@ std::vector<std::string> readNames(const JsonNode& node)
     return names;
 }
 
+std::map<std::string, LabelStyle> readStyles(const std::optional<JsonNode>& node)
+{
+    std::map<std::string, LabelStyle> styles;
+    if (!node)
+        return styles;
+    for (const auto& [name, entry] : node->members()) {
+        entry.onlyFields({"size", "font", "align", "color"});
+        LabelStyle style;
+        if (auto size = entry.find("size"))
+            style.size = static_cast<float>(size->number());
+        if (auto font = entry.find("font"))
+            style.font = font->name();
+        if (auto align = entry.find("align"))
+            style.align = align->name();
+        if (auto color = entry.find("color"))
+            style.color = readColor(color, {});
+        styles[name] = style;
+    }
+    return styles;
+}
+
 SpriteLayout readLayout(const JsonNode& entry)
 {
     SpriteLayout layout;
@@ -62,6 +83,11 @@ SpriteLayout readLayout(const JsonNode& entry)
     layout.size = readPair(entry.at("size"));
     layout.fields = readRects(entry.find("fields"));
     layout.labels = readRects(entry.find("labels"));
+    layout.labelStyles = readStyles(entry.find("labelStyles"));
+    if (auto children = entry.find("children"))
+        layout.children = readNames(*children);
+    if (auto rotation = entry.find("rotation"))
+        layout.rotation = static_cast<float>(rotation->number());
     layout.textColor = readColor(entry.find("textColor"), layout.textColor);
     return layout;
 }

@@ -5,10 +5,23 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
+
+// How a printed label looks where the art asks for more than the default
+// (a line of the label font at 0.8 of its rectangle's height, lower left).
+struct LabelStyle {
+    // In the sprite's units; 0 for the default.
+    float size = 0;
+    std::string font;
+    // "lowerLeft", "middleLeft", "middleRight", "middleCenter" or "upperLeft".
+    std::string align;
+    // The view's text colour when absent.
+    std::optional<engine::Color> color;
+};
 
 // Where the blank fields of a drawn document lie, from the art's manifest
 // (sprites/layout.json): rectangles in the sprite's own units, origin at
@@ -18,6 +31,11 @@ struct SpriteLayout {
     engine::Vec2 size;
     std::map<std::string, engine::Rect> fields;
     std::map<std::string, engine::Rect> labels;
+    std::map<std::string, LabelStyle> labelStyles;
+    // The fields the game fills, in the order of the view's children.
+    std::vector<std::string> children;
+    // Degrees the drawing is turned by, clockwise as the art draws it (a photocopy's skew).
+    float rotation = 0;
     engine::Color textColor {0.15f, 0.2f, 0.29f, 1.0f};
 
     // A field's rectangle as a child placement: centre relative to the
