@@ -61,8 +61,11 @@ engine::View* addMuteButton(engine::View* parent, engine::Vec2 position)
 engine::View* caption(engine::View* parent, const std::string& name, const std::string& content, int fontSize,
     engine::Vec2 size, engine::Vec2 position, engine::Color color)
 {
-    return text(parent, name, content, {fontSize, "Passport Bold", color, engine::TextAlignment::MiddleCenter}, size,
-        position);
+    engine::View* view =
+        text(parent, name, content, {fontSize, "Passport Bold", color, engine::TextAlignment::MiddleCenter}, size, position);
+    // Longer texts, or a larger font on another system, shrink rather than lose a line.
+    view->get<engine::Text>()->minFontSize = fontSize * 3 / 5;
+    return view;
 }
 
 }

@@ -18,7 +18,7 @@ namespace game::build {
 namespace {
 
 constexpr int kLevels = 7;
-constexpr engine::Vec2 kTownSize {1080, 3240};
+constexpr engine::Vec2 kTownSize {1080, 3400};
 // Level buttons are drawn at this scale whether open or locked, so the
 // locked icon shows at the size the map was drawn for.
 constexpr float kButtonScale = 0.13f;
@@ -122,8 +122,8 @@ engine::View* addNotificationsMenu(engine::View* screen, const GameContent& cont
     }
     engine::View* none = caption(menu, "NoNotifications", "Aucune notification pour l'instant.\nTerminez un niveau pour en recevoir.",
         42, {760, 300}, {0, 60}, kInk);
-    caption(menu, "Title", "Notifications", 64, {700, 100}, {-60, 540}, kInk);
-    button(menu, "CloseNotificationsMenuButton", "ui/button_close", {110, 110}, {370, 560}, opener,
+    caption(menu, "Title", "Notifications", 64, {700, 100}, {-60, 578}, kInk);
+    button(menu, "CloseNotificationsMenuButton", "ui/button_close", {110, 110}, {370, 578}, opener,
         &NotificationsButton::CloseNotificationsMenu);
     menu->add<NotificationsMenu>()->noNotifications = none;
     return menu;
@@ -175,7 +175,7 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
 engine::View* addPerfectFinish(engine::View* screen)
 {
     engine::View* announcement = image(screen, "PerfectFinish", "screens/menu_sheet", kCanvasSize);
-    caption(announcement, "Title", "Sans faute !", 80, {760, 120}, {0, 520}, kInk);
+    caption(announcement, "Title", "Sans faute !", 76, {760, 120}, {0, 578}, kInk);
     image(announcement, "Badge", badgeSprite(kLevels + 1, false), {520, 520}, {0, 130});
     caption(announcement, "Text", "Trois étoiles à chacun\ndes sept guichets.", 50, {760, 180}, {0, -270}, kInk);
     caption(announcement, "Hint", "Touchez pour fermer", 36, {760, 60}, {0, -470}, {0.35f, 0.4f, 0.5f, 1});
@@ -201,8 +201,8 @@ PerfectFinishBadgeButton* addBadges(engine::View* screen, engine::Scene& scene, 
             {0, -138}, kInk);
         image(faded, std::to_string(i), badgeSprite(i + 1, true), {210, 210});
     }
-    caption(menu, "Title", "Badges", 64, {700, 100}, {-60, 540}, kInk);
-    engine::View* close = image(menu, "CloseBadgesMenuButton", "ui/button_close", {110, 110}, {370, 560});
+    caption(menu, "Title", "Badges", 64, {700, 100}, {-60, 578}, kInk);
+    engine::View* close = image(menu, "CloseBadgesMenuButton", "ui/button_close", {110, 110}, {370, 578});
     close->add<engine::Button>()->bind(close->add<CloseBadgesMenuButton>(), &CloseBadgesMenuButton::CloseBadgesMenu);
     menu->add<BadgesMenu>()->_badgesFadedTemplate = faded;
     badges->_badgesMenu = menu;
@@ -216,11 +216,11 @@ void addOptions(engine::View* screen, engine::View* bar)
     opener->add<engine::Button>()->bind(options, &OptionController::OpenOptionMenu);
     engine::View* menu = sheet(screen, "OptionsMenu", "screens/menu_sheet");
     options->optionMenu = menu;
-    caption(menu, "Title", "Options", 64, {700, 100}, {-60, 540}, kInk);
-    button(menu, "CloseOptionsButton", "ui/button_close", {110, 110}, {370, 560}, options, &OptionController::CloseOptionMenu);
+    caption(menu, "Title", "Options", 64, {700, 100}, {-60, 578}, kInk);
+    button(menu, "CloseOptionsButton", "ui/button_close", {110, 110}, {370, 578}, options, &OptionController::CloseOptionMenu);
     caption(menu, "SoundLabel", "Son et musique", 50, {500, 90}, {-110, 300}, kInk);
     addMuteButton(menu, {280, 300})->setLocalScale({1.3f, 1.3f});
-    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts\net les notifications.", 40, {760, 140}, {0, 20}, kInk);
+    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts\net les notifications.", 40, {760, 200}, {0, 20}, kInk);
     engine::View* reset = image(menu, "ResetButton", "ui/button_wide_red", {620, 150}, {0, -160});
     caption(reset, "Label", "Tout effacer", 54, {520, 100}, {0, 4});
 
@@ -229,7 +229,7 @@ void addOptions(engine::View* screen, engine::View* bar)
     controller->AreYouSure = dialog;
     reset->add<engine::Button>()->bind(controller, &AreyouSureController::ResetAllPlayerData);
     caption(dialog, "Question", "Tout effacer ?", 70, {700, 110}, {0, 200}, kInk);
-    caption(dialog, "Warning", "Votre progression sera perdue\net la partie reprendra au début.", 40, {700, 140}, {0, 60}, kInk);
+    caption(dialog, "Warning", "Votre progression sera perdue\net la partie reprendra au début.", 40, {720, 200}, {0, 50}, kInk);
     engine::View* yes = button(dialog, "ResetYesButton", "ui/button_accept", {190, 190}, {-170, -150}, controller,
         &AreyouSureController::Imsure);
     caption(yes, "Label", "Oui", 44, {200, 60}, {0, -130}, kInk);

@@ -85,7 +85,7 @@ def title():
     for i in range(7):
         x = 540 + (i - 3) * 132
         col = LEVEL_COLOURS[i]
-        b += [circle(x, 1720, 58, "#ffffff", opacity=0.9), circle(x, 1720, 50, col), icons.icon(i + 1, "#ffffff", (x, 1722), 0.5)]
+        b += [circle(x, 1720, 58, "#ffffff", opacity=0.9), circle(x, 1720, 50, col), icons.icon(i + 1, "#ffffff", col, (x, 1722), 0.5)]
     return doc(W, H, b, defs)
 
 
@@ -183,7 +183,7 @@ def badge(level, faded=False, size=360):
          circle(180, 168, 150, c("#d8a93a")), circle(180, 168, 136, c("#f3cf6a")),
          circle(180, 168, 118, f"url(#{gid})")]
     b.append(circle(180, 168, 128, "none", stroke=c("#c8962c"), stroke_width=3, stroke_dasharray="6 22", opacity=0.6))
-    b.append(icons.icon(level, c("#ffffff"), (180, 170), 1.05))
+    b.append(icons.icon(level, c("#ffffff"), c(shade(col, 0.95)), (180, 170), 1.05))
     b.append(ellipse(150, 100, 70, 30, "#ffffff", opacity=0.18))
     if faded:
         b = [g(b, opacity=0.55)]

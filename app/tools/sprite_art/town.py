@@ -5,7 +5,7 @@ from . import icons
 from .progression import LEVEL_COLOURS, _facade
 from .svg import circle, doc, ellipse, g, linear, path, poly, rect, shade, star_points
 
-W, H = 1080, 3240
+W, H = 1080, 3400
 # Office centres in the map's own units (origin at the centre, y up), as the scene places its buttons.
 OFFICES = [(-220, -1290), (230, -880), (-220, -470), (230, -60), (-220, 350), (230, 760), (-220, 1170)]
 
@@ -58,7 +58,7 @@ def _signed_block(cx, base, level, wall, accent, w, h):
     """An office block whose door, trim and round sign carry its procedure's colour and pictogram."""
     b = _block(cx, base, w, h, wall, accent, windows=4, rows=2)
     b += [rect(cx - 55, base - 85, 110, 85, "#8fc1de", stroke=accent, stroke_width=6),
-          circle(cx, base - h - 50, 46, accent), icons.icon(level, "#ffffff", (cx, base - h - 50), 0.48)]
+          circle(cx, base - h - 50, 46, accent), icons.icon(level, "#ffffff", accent, (cx, base - h - 50), 0.48)]
     return b
 
 
@@ -85,15 +85,17 @@ def wedding_hall(cx, base):
          path(f"M{cx - 60} {base}V{base - 100}Q{cx} {base - 170} {cx + 60} {base - 100}V{base}Z", fill="#8a5a3a")]
     for x in (cx - 110, cx + 110):
         b.append(path(f"M{x - 26} {base - 60}V{base - 130}Q{x} {base - 160} {x + 26} {base - 130}V{base - 60}Z", fill="#cfe6f2"))
-    b += [circle(cx, base - 250, 34, "#ffffff"), icons.icon(6, "#c0392b", (cx, base - 248), 0.38)]
+    b += [circle(cx, base - 250, 34, "#ffffff"), icons.icon(6, "#c0392b", "#ffffff", (cx, base - 248), 0.38)]
     for i in range(5):
         b.append(circle(cx - 120 + i * 60, base - 210, 8, LEVEL_COLOURS[i + 1]))
     return b
 
 
 def ministry(cx, base):
-    b = [g(_facade(0, 0, 760, 420, "#e9edf2", "#b9c3cf"), transform=f"translate({cx} {base}) scale(0.44)"),
-         ellipse(cx, base - 300, 80, 70, "#5f7f9f"), rect(cx - 90, base - 300, 180, 20, "#4a6a8a")]
+    # the dome first, so the pediment stands in front of it
+    b = [rect(cx - 70, base - 330, 140, 70, "#e9edf2"), path(f"M{cx - 80} {base - 320}Q{cx} {base - 440} {cx + 80} {base - 320}Z", fill="#5f7f9f"),
+         rect(cx - 4, base - 470, 8, 50, "#4a6a8a"), circle(cx, base - 474, 9, "#d8b25a"),
+         g(_facade(0, 0, 760, 420, "#e9edf2", "#b9c3cf"), transform=f"translate({cx} {base}) scale(0.44)")]
     return b
 
 
