@@ -227,9 +227,9 @@ def mortarboard(cx, cy, s, col):
 def thumb(col, motif, photos=(), copy=False, paper="#fdfcf8", rotation=0.0):
     """240 x 330: a coloured head with the short name, a motif, printed lines."""
     s = Sheet(CLOSED, paper=paper, copy=copy, rotation=rotation)
-    s.add(rect(12, 12, 216, 96, mix(col, "#ffffff", 0.8), rx=8, opacity=0.95 if not copy else 0.7),
-          rect(12, 100, 216, 8, col, opacity=0.9))
-    s.title(16, 14, 208, 84, size=24)
+    s.add(rect(8, 8, 224, 100, mix(col, "#ffffff", 0.8), rx=8, opacity=0.95 if not copy else 0.7),
+          rect(8, 100, 224, 8, col, opacity=0.9))
+    s.title(10, 10, 220, 90, size=26)
     s.add(*text_lines(30, 250, 180, 3, INK, gap=18, h=6, op=0.3))
     s.add(*motif)
     for key, x, y, w, h in photos:
@@ -411,8 +411,8 @@ def tax_stamp_closed():
     s.add(*tax_stamp_outline(30, 100, 180, 210, col, perf=14))
     s.add(rect(44, 114, 152, 182, "#f6e4ea"))
     s.add(*emblem(120, 190, 40, col, inner="#f6e4ea"))
-    s.add(rect(14, 14, 212, 76, mix(col, "#ffffff", 0.8), rx=8), rect(14, 84, 212, 6, col))
-    s.title(18, 18, 204, 68, size=24)
+    s.add(rect(8, 8, 224, 82, mix(col, "#ffffff", 0.8), rx=8), rect(8, 84, 224, 6, col))
+    s.title(10, 10, 220, 74, size=26)
     s.label("amount", 44, 240, 152, 48, size=38, align="middleCenter")
     return s.result()
 
@@ -568,9 +568,9 @@ def permit_copy_opened():
     s.add(*emblem(104, 166, 22, "#efefed", inner="#7a7b78"))
     s.photo("photo", 90, 230, 200, 253)
     s.photo("ghostPhoto", 710, 460, 90, 114)
-    s.field("country", 320, 220, 360, 46, label_h=28)
+    s.field("country", 320, 220, 340, 46, label_h=28)
     s.field("name", 320, 300, 480, 46, label_h=28)
-    s.field("age", 700, 220, 100, 46, label_h=28)
+    s.field("age", 680, 220, 130, 46, label_h=28)
     s.field("number", 320, 380, 360, 46, label_h=28)
     s.field("expiryDate", 320, 460, 360, 46, label_h=28)
     s.add(*text_lines(90, 560, 700, 2, "#505050", gap=30, h=12, op=0.45))
@@ -596,7 +596,7 @@ def handwritten_opened():
     for i in range(4):
         s.add(circle(70, 250 + i * 250, 14, "#e8e4d8", stroke="#c8c4b8", stroke_width=1.5))
     s.label("place", 420, 140, 200, 44, size=30, font=HAND, align="middleRight")
-    s.value("date", 630, 140, 220, 44, box=False)
+    s.value("date", 630, 140, 220, 48, box=False)
     s.label("to", 140, 240, 700, 34, size=30, font=HAND, align="middleLeft")
     s.label("subject", 140, 312, 700, 34, size=30, font=HAND, align="middleLeft")
     s.sentence("body", 140, 384, 700, lines=5, size=30)

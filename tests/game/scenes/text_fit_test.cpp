@@ -147,3 +147,24 @@ TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
     }
     EXPECT_GT(m_checked, 1000);
 }
+
+// Every word printed on a paper document and every value the writers fill
+// shows whole on every folder's desk, opened and closed.
+TEST_F(TextFit, EveryPaperDocumentShowsWhole)
+{
+    for (int level = 2; level <= kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        startLevel(level);
+        for (const auto& ref : GameManager::instance->_allFolders) {
+            for (const char* layer : {"Documents/Closed", "Documents/Opened"}) {
+                for (const auto& document : ref.get()->find(layer)->children()) {
+                    // Level 1's residence permit, laid out again in level 5, is one of level 1's documents.
+                    const std::string& name = document->name();
+                    if (name != "ResidencePermitClosed" && name != "ResidencePermitOpened")
+                        expectWhole(*document, kSmallestValue);
+                }
+            }
+        }
+    }
+    EXPECT_GT(m_checked, 2000);
+}
