@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <vector>
+
 namespace {
 
 // The ratios compare a folder's set-up with copying its bare template;
@@ -57,31 +60,49 @@ struct Desk {
     }
 };
 
+using Seconds = std::chrono::duration<double>;
+
+// Each iteration handles a batch of folders, so the clock is read once per
+// batch and not around every folder; the ratios are per folder.
+constexpr int kBatch = 64;
+
 void CopyBareFolder(benchmark::State& state)
 {
     Desk desk(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        desk.release(desk.copy());
+    std::vector<engine::View*> folders(kBatch);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto& folder : folders)
+            folder = desk.copy();
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start).count());
+        for (auto* folder : folders)
+            desk.release(folder);
+    }
+    state.counters["batch"] = kBatch;
 }
-BENCHMARK(CopyBareFolder)->DenseRange(1, 7);
+BENCHMARK(CopyBareFolder)->DenseRange(1, 7)->UseManualTime();
 
 void SetUpFolder(benchmark::State& state)
 {
     Desk desk(static_cast<int>(state.range(0)));
+    std::vector<engine::View*> folders(kBatch);
     for (auto _ : state) {
-        state.PauseTiming();
-        engine::View* folder = desk.copy();
-        // The level's own set was added first.
-        auto* docs = folder->get<game::LevelDocuments>();
-        state.ResumeTiming();
-        docs->setValidities(*desk.asset);
-        docs->setSituation(*desk.asset);
-        state.PauseTiming();
-        desk.release(folder);
-        state.ResumeTiming();
+        for (auto& folder : folders)
+            folder = desk.copy();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto* folder : folders) {
+            // The level's own set was added first.
+            auto* docs = folder->get<game::LevelDocuments>();
+            docs->setValidities(*desk.asset);
+            docs->setSituation(*desk.asset);
+        }
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start).count());
+        for (auto* folder : folders)
+            desk.release(folder);
     }
+    state.counters["batch"] = kBatch;
 }
-BENCHMARK(SetUpFolder)->DenseRange(1, 7);
+BENCHMARK(SetUpFolder)->DenseRange(1, 7)->UseManualTime();
 
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
+#include "bench/game_run.hpp"
 #include "bench/ratio_reporter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +29,6 @@ constexpr std::array<const char*, 4> kSpriteFiles {"demo/stamp", "demo/folder", 
 // Each sprite file drawn at 0.4 of its own size: stamp, folder, card, button.
 constexpr std::array<Vec2, 4> kSpriteSizes {Vec2 {80, 80}, Vec2 {112, 80}, Vec2 {80, 104}, Vec2 {160, 44}};
 constexpr Vec2 kTextSize {300.0f, 50.0f};
-// What a text of the scene rasterises to: "Dossier n° 150" in the built-in font at 32 pixels.
-constexpr Vec2 kTextBlock {212.0f, 36.0f};
 
 Vec2 spritePosition(int i)
 {
@@ -76,21 +75,6 @@ std::unique_ptr<SdlBackend> offscreen()
     return SdlBackend::open(options);
 }
 
-// The same copies as a frame of the scene, at the same pixels (the output is the canvas at 1:1).
-std::vector<BareFrame::Placement> placements()
-{
-    std::vector<BareFrame::Placement> all;
-    auto add = [&all](Vec2 centre, Vec2 size, Color tint) {
-        all.push_back({static_cast<int>(540.0f + centre.x - size.x / 2.0f), static_cast<int>(960.0f - centre.y - size.y / 2.0f),
-            static_cast<int>(size.x), static_cast<int>(size.y), tint});
-    };
-    for (int i = 0; i < kSprites; ++i)
-        add(spritePosition(i), kSpriteSizes[static_cast<std::size_t>(i) % 4], {1, 1, 1, 1});
-    for (int i = 0; i < kTexts; ++i)
-        add(textPosition(i) + Vec2 {(kTextBlock.x - kTextSize.x) / 2.0f, 0.0f}, kTextBlock, {0, 0, 0, 1});
-    return all;
-}
-
 void SteadyFrame(benchmark::State& state)
 {
     auto backend = offscreen();
@@ -106,14 +90,63 @@ void SteadyFrame(benchmark::State& state)
 }
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMillisecond);
 
-void BareSdlFrame(benchmark::State& state)
+void SteadyFrameFloor(benchmark::State& state)
 {
     auto backend = offscreen();
-    BareFrame frame(*backend, placements());
+    App app(*backend);
+    app.registerScene(0, buildScene);
+    app.start(0);
+    app.runFrame();
+    BareFrame floor(*backend);
     for (auto _ : state)
-        frame.draw();
+        floor.draw();
 }
-BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyFrameFloor)->Unit(benchmark::kMillisecond);
+
+// The desk at 1080 x 1920 in the states a player spends the most time in.
+enum DeskState { InstructionsOpen, FolderOpen, PassportOpen };
+
+// The real game played to a state of its first folder.
+struct DeskAt {
+    std::unique_ptr<SdlBackend> backend = offscreen();
+    GameRun run {*backend};
+
+    explicit DeskAt(DeskState state)
+    {
+        run.advance(1.0);
+        bool reached = run.tap("StartButton");
+        run.advance(1.0);
+        reached = reached && run.tap("LevelButton1");
+        run.advance(1.0);
+        if (state != InstructionsOpen)
+            reached = reached && run.tap("Close") && run.tap("ClosedFolder");
+        if (state == PassportOpen)
+            reached = reached && run.tap("PassportClosed");
+        if (!reached)
+            std::abort();
+        run.frame();
+    }
+};
+
+void DeskFrame(benchmark::State& state)
+{
+    DeskAt desk(static_cast<DeskState>(state.range(0)));
+    std::size_t rasterised = desk.backend->rasterisations();
+    for (auto _ : state)
+        desk.run.frame();
+    if (desk.backend->rasterisations() != rasterised)
+        state.SkipWithError("a steady frame rasterised again");
+}
+BENCHMARK(DeskFrame)->DenseRange(InstructionsOpen, PassportOpen)->Unit(benchmark::kMillisecond);
+
+void DeskFloor(benchmark::State& state)
+{
+    DeskAt desk(static_cast<DeskState>(state.range(0)));
+    BareFrame floor(*desk.backend);
+    for (auto _ : state)
+        floor.draw();
+}
+BENCHMARK(DeskFloor)->DenseRange(InstructionsOpen, PassportOpen)->Unit(benchmark::kMillisecond);
 
 // A first frame whose 50 sprites are all new: 50 SVG rasterisations.
 void FirstFrame50Svgs(benchmark::State& state)
@@ -144,4 +177,6 @@ BENCHMARK(FirstFrame50Svgs)->Unit(benchmark::kMillisecond);
 
 }
 
-BENCHMARK_MAIN_WITH_RATIOS(RatioReporter::Ratio {"SteadyFrame", "BareSdlFrame", 1.3})
+BENCHMARK_MAIN_WITH_RATIOS({"SteadyFrame", "SteadyFrameFloor", 1.3}, {"DeskFrame/0", "DeskFloor/0", 1.3},
+    {"DeskFrame/1", "DeskFloor/1", 1.3}, {"DeskFrame/2", "DeskFloor/2", 1.3}, RatioReporter::ceiling("DeskFrame/0", 8.0),
+    RatioReporter::ceiling("DeskFrame/1", 8.0), RatioReporter::ceiling("DeskFrame/2", 8.0))

@@ -3,11 +3,11 @@
 #include "game/progress/save_format.hpp"
 #include "game/progress/save_system.hpp"
 
+#include "bench/bench_data_dir.hpp"
 #include "bench/ratio_reporter.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -18,28 +18,6 @@ using namespace game;
 namespace {
 
 namespace fs = std::filesystem;
-
-// The save system's data directory for the whole run, removed at exit.
-class BenchDataDir {
-public:
-    BenchDataDir() : m_path(fs::temp_directory_path() / ("guichet-bench-" + std::to_string(::getpid())))
-    {
-        fs::create_directories(m_path);
-        ::setenv(kAppNames.variable("DATA_DIR").c_str(), m_path.c_str(), 1);
-    }
-    ~BenchDataDir() { fs::remove_all(m_path); }
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-const BenchDataDir& dataDir()
-{
-    static const BenchDataDir s_dir;
-    return s_dir;
-}
 
 // Seven played levels with thirty answers each: the largest progress record.
 PlayerData fullRecord()
@@ -58,7 +36,7 @@ PlayerData fullRecord()
 
 void SaveRecord(benchmark::State& state)
 {
-    dataDir();
+    BenchDataDir::get();
     const PlayerData record = fullRecord();
     for (auto _ : state)
         SaveSystem::SaveData(record);
@@ -67,7 +45,7 @@ BENCHMARK(SaveRecord)->Unit(benchmark::kMicrosecond);
 
 void LoadRecord(benchmark::State& state)
 {
-    dataDir();
+    BenchDataDir::get();
     SaveSystem::SaveData(fullRecord());
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveSystem::LoadPlayer());
@@ -79,7 +57,7 @@ BENCHMARK(LoadRecord)->Unit(benchmark::kMicrosecond);
 // the folder), by hand.
 void WriteSameBytes(benchmark::State& state)
 {
-    const fs::path folder = dataDir().path();
+    const fs::path folder = BenchDataDir::get().path();
     const auto bytes = SaveFormat::encode(fullRecord());
     const fs::path target = folder / "same-bytes";
     for (auto _ : state) {
@@ -100,4 +78,7 @@ BENCHMARK(WriteSameBytes)->Unit(benchmark::kMicrosecond);
 
 }
 
-BENCHMARK_MAIN_WITH_RATIOS({"SaveRecord", "WriteSameBytes", 1.2})
+// The flushes make wall time mostly the disk's: the processor's share is
+// compared on its own.
+BENCHMARK_MAIN_WITH_RATIOS({"SaveRecord", "WriteSameBytes", 1.2, RatioReporter::Clock::Cpu},
+    {"SaveRecord", "WriteSameBytes", 1.2, RatioReporter::Clock::Wall})

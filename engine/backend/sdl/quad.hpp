@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/backend/sdl/draw_list.hpp"
 #include "engine/core/math.hpp"
 
 #include <cmath>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -17,11 +15,11 @@ struct TextureArea {
     int height = 0;
 };
 
-// Draws a rect of a view's own space, mapped to output pixels by
-// `toPixels`: with a texture's area tinted by `color`, or filled with the
+// Adds the drawing of a rect of a view's own space, mapped to output pixels
+// by `toPixels`: with a texture's area tinted by `color`, or filled with the
 // colour alone when `texture` is null. Upright quads are snapped to whole
 // pixels so that a texture rasterised at its shown size is copied 1:1.
-void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, TextureArea area, const Affine& toPixels, Rect local,
+void addQuad(DrawList& list, const DrawTexture* texture, TextureArea area, const Affine& toPixels, Rect local,
     Color color);
 
 // Pixels per unit along a transform's x and y axes.

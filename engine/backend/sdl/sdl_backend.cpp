@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 
+#include "engine/backend/sdl/draw_list.hpp"
 #include "engine/backend/sdl/quad.hpp"
 #include "engine/backend/sdl/sdl_audio_device.hpp"
 #include "engine/backend/sdl/sprite_cache.hpp"
@@ -25,8 +26,8 @@ namespace {
 
 constexpr int kMousePointer = 0;
 constexpr Uint64 kFrameMilliseconds = 16;
-constexpr SDL_Color kBarColor {0, 0, 0, 255};
-constexpr SDL_Color kCanvasColor {48, 48, 52, 255};
+constexpr Rgba kBarColor {0, 0, 0, 255};
+constexpr Rgba kCanvasColor {48, 48, 52, 255};
 constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
 
 // SDL falls back to an invisible video driver when there is no display,
@@ -37,7 +38,7 @@ bool hasDisplay()
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
-SDL_Rect snapped(Rect rect)
+PixelBox snapped(Rect rect)
 {
     int left = static_cast<int>(std::lround(rect.x));
     int top = static_cast<int>(std::lround(rect.y));
@@ -45,8 +46,18 @@ SDL_Rect snapped(Rect rect)
         static_cast<int>(std::lround(rect.y + rect.height)) - top};
 }
 
+// The common part of two boxes; empty when they do not meet.
+std::optional<PixelBox> intersection(const PixelBox& a, const PixelBox& b)
+{
+    int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    return PixelBox {left, top, right - left, bottom - top};
+}
+
 // The output pixels a view's rect covers, as an upright box.
-SDL_Rect pixelBounds(const Affine& toPixels, Rect local)
+PixelBox pixelBounds(const Affine& toPixels, Rect local)
 {
     std::array<Vec2, 4> corners {toPixels.apply({local.x, local.y}),
         toPixels.apply({local.x + local.width, local.y}), toPixels.apply({local.x, local.y + local.height}),
@@ -56,12 +67,12 @@ SDL_Rect pixelBounds(const Affine& toPixels, Rect local)
     return snapped({minX, minY, maxX - minX, maxY - minY});
 }
 
-void drawImage(SDL_Renderer* renderer, SpriteCache& sprites, const Image& image, const Affine& toPixels, Rect rect)
+void addImage(DrawList& list, SpriteCache& sprites, const Image& image, const Affine& toPixels, Rect rect)
 {
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     Rect shown {rect.x, rect.y, rect.width * fill, rect.height};
     if (image.sprite.empty()) {
-        drawQuad(renderer, nullptr, {}, toPixels, shown, image.color);
+        addQuad(list, nullptr, {}, toPixels, shown, image.color);
         return;
     }
     Vec2 scales = axisScales(toPixels);
@@ -71,11 +82,11 @@ void drawImage(SDL_Renderer* renderer, SpriteCache& sprites, const Image& image,
         return;
     const SpriteCache::Texture* sprite = sprites.texture(image.sprite, width, height);
     if (!sprite) {
-        drawQuad(renderer, nullptr, {}, toPixels, shown, kMissingSpriteColor);
+        addQuad(list, nullptr, {}, toPixels, shown, kMissingSpriteColor);
         return;
     }
     int shownWidth = std::max(1, static_cast<int>(std::lround(sprite->width * fill)));
-    drawQuad(renderer, sprite->texture, {0, 0, shownWidth, sprite->height}, toPixels, shown, image.color);
+    addQuad(list, sprite, {0, 0, shownWidth, sprite->height}, toPixels, shown, image.color);
 }
 
 // The text's rect in output pixels; empty when it is flattened to nothing.
@@ -88,7 +99,7 @@ std::optional<TextRenderer::Frame> textFrame(const Affine& toPixels, Rect rect)
         static_cast<int>(std::lround(scales.y * rect.height))};
 }
 
-void drawText(SDL_Renderer* renderer, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
+void addText(DrawList& list, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
 {
     std::optional<TextRenderer::Frame> frame = textFrame(toPixels, rect);
     if (!frame)
@@ -103,8 +114,26 @@ void drawText(SDL_Renderer* renderer, TextRenderer& texts, const Text& text, con
     int row = static_cast<int>(text.alignment) / 3;
     float left = rect.x + column * (rect.width - size.x) / 2.0f;
     float top = rect.y + rect.height - row * (rect.height - size.y) / 2.0f;
-    drawQuad(renderer, block->texture, {0, 0, block->width, block->height}, toPixels,
-        {left, top - size.y, size.x, size.y}, text.color);
+    addQuad(list, block, {0, 0, block->width, block->height}, toPixels, {left, top - size.y, size.x, size.y},
+        text.color);
+}
+
+DrawCommand clipTo(const PixelBox& clip)
+{
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Clip;
+    command.target = clip;
+    return command;
+}
+
+DrawCommand fillOf(const PixelBox& box, Rgba color)
+{
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Fill;
+    command.blend = false;
+    command.target = box;
+    command.tint = color;
+    return command;
 }
 
 }
@@ -373,15 +402,17 @@ void SdlBackend::injectQuit()
 void SdlBackend::render(const App& app)
 {
     m_letterbox = Letterbox::fit(m_canvas, outputSize());
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
-    SDL_RenderClear(m_renderer);
-    SDL_Rect canvas = snapped(m_letterbox.pixelRect());
-    drawBars(canvas);
-    SDL_RenderSetClipRect(m_renderer, &canvas);
+    m_frame.clear();
+    PixelBox canvas = snapped(m_letterbox.pixelRect());
+    m_clip = canvas;
+    m_frame.add(clipTo({}));
+    addBars(canvas);
+    m_frame.add(fillOf(canvas, kCanvasColor));
+    m_frame.add(clipTo(canvas));
     for (View* root : app.roots())
-        drawView(*root);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+        addView(*root);
+    m_frame.add(clipTo({}));
+    m_frame.play(m_renderer);
     SDL_RenderPresent(m_renderer);
     m_sprites->endFrame();
     m_texts->endFrame();
@@ -400,51 +431,50 @@ void SdlBackend::pace()
     m_lastPresent = SDL_GetTicks64();
 }
 
-void SdlBackend::drawBars(const SDL_Rect& canvas)
+void SdlBackend::addBars(const PixelBox& canvas)
 {
     Vec2 output = outputSize();
     int width = static_cast<int>(output.x), height = static_cast<int>(output.y);
     // Only the sides the canvas leaves uncovered: clearing twice costs a whole pass.
-    const SDL_Rect bars[] = {{0, 0, canvas.x, height}, {canvas.x + canvas.w, 0, width - canvas.x - canvas.w, height},
-        {0, 0, width, canvas.y}, {0, canvas.y + canvas.h, width, height - canvas.y - canvas.h}};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    for (const SDL_Rect& bar : bars) {
-        if (bar.w > 0 && bar.h > 0)
-            SDL_RenderFillRect(m_renderer, &bar);
+    const PixelBox bars[] = {{0, 0, canvas.x, height},
+        {canvas.x + canvas.width, 0, width - canvas.x - canvas.width, height}, {0, 0, width, canvas.y},
+        {0, canvas.y + canvas.height, width, height - canvas.y - canvas.height}};
+    for (const PixelBox& bar : bars) {
+        if (bar.width > 0 && bar.height > 0)
+            m_frame.add(fillOf(bar, kBarColor));
     }
 }
 
-void SdlBackend::drawView(const View& view)
+void SdlBackend::addView(const View& view)
 {
     if (!view.activeInHierarchy() || view.isPendingDestroy())
         return;
     Affine toPixels = m_letterbox.affine() * view.localToWorld();
     Rect rect = view.localRect();
     if (const Image* image = view.get<Image>())
-        drawImage(m_renderer, *m_sprites, *image, toPixels, rect);
+        addImage(m_frame, *m_sprites, *image, toPixels, rect);
     if (const Text* text = view.get<Text>())
-        drawText(m_renderer, *m_texts, *text, toPixels, rect);
+        addText(m_frame, *m_texts, *text, toPixels, rect);
     if (!view.get<ScrollView>()) {
-        drawChildren(view);
+        addChildren(view);
         return;
     }
     // A scroll view shows its content only inside its own rect.
-    SDL_Rect previous;
-    SDL_RenderGetClipRect(m_renderer, &previous);
-    SDL_Rect bounds = pixelBounds(toPixels, rect);
-    SDL_Rect clip;
-    if (!SDL_IntersectRect(&previous, &bounds, &clip))
+    PixelBox previous = m_clip;
+    auto clip = intersection(previous, pixelBounds(toPixels, rect));
+    if (!clip)
         return;
-    SDL_RenderSetClipRect(m_renderer, &clip);
-    drawChildren(view);
-    SDL_RenderSetClipRect(m_renderer, &previous);
+    m_clip = *clip;
+    m_frame.add(clipTo(m_clip));
+    addChildren(view);
+    m_clip = previous;
+    m_frame.add(clipTo(m_clip));
 }
 
-void SdlBackend::drawChildren(const View& view)
+void SdlBackend::addChildren(const View& view)
 {
     for (auto& child : view.children())
-        drawView(*child);
+        addView(*child);
 }
 
 FramePixels SdlBackend::readFrame() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/backend.hpp"
+#include "engine/backend/sdl/draw_list.hpp"
 #include "engine/backend/sdl/letterbox.hpp"
 #include "engine/backend/sdl/text_layout.hpp"
 
@@ -12,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -96,6 +96,8 @@ public:
     std::size_t rasterisations() const;
     // For tools and benchmarks that draw beside the display tree.
     SDL_Renderer* renderer() const { return m_renderer; }
+    // What the last frame drew, call by call.
+    const DrawList& lastFrame() const { return m_frame; }
 
 private:
     SdlBackend() = default;
@@ -105,9 +107,9 @@ private:
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
     void pace();
-    void drawBars(const SDL_Rect& canvas);
-    void drawView(const View& view);
-    void drawChildren(const View& view);
+    void addBars(const PixelBox& canvas);
+    void addView(const View& view);
+    void addChildren(const View& view);
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -117,6 +119,8 @@ private:
     std::unique_ptr<SdlAudioDevice> m_audio;
     Vec2 m_canvas;
     Letterbox m_letterbox;
+    DrawList m_frame;
+    PixelBox m_clip;
     bool m_vsync = false;
     std::uint64_t m_lastPresent = 0;
     bool m_quit = false;

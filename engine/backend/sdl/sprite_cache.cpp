@@ -79,7 +79,7 @@ std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
         // A PNG has one size: its texture serves every size it is drawn at.
         SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        entry.sizes.push_back({0, 0, {texture, surface->w, surface->h}});
+        entry.sizes.push_back({0, 0, {texture, nextTextureId(), surface->w, surface->h}});
     }
     SDL_FreeSurface(surface);
     return entry;
@@ -127,7 +127,7 @@ std::optional<SpriteCache::Texture> SpriteCache::rasterise(const std::string& na
         return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Texture {texture, w, h};
+    return Texture {texture, nextTextureId(), w, h};
 }
 
 const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int width, int height)

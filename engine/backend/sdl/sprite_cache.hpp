@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/draw_list.hpp"
 #include "engine/core/math.hpp"
 
 #include <cstdint>
@@ -21,11 +22,7 @@ namespace engine {
 // once and then reported absent.
 class SpriteCache {
 public:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
+    using Texture = DrawTexture;
 
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path assets);
     ~SpriteCache();

@@ -203,7 +203,7 @@ TextRenderer::Block TextRenderer::rasterise(const Key& key)
     if (!texture)
         return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, width, height};
+    return {texture, nextTextureId(), width, height};
 }
 
 bool TextRenderer::covers(const std::string& name, std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/draw_list.hpp"
 #include "engine/backend/sdl/text_layout.hpp"
 #include "engine/ui/text.hpp"
 
@@ -26,11 +27,7 @@ namespace engine {
 class TextRenderer {
 public:
     // White text on transparency, tight around the lines; tinted when drawn.
-    struct Block {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
+    using Block = DrawTexture;
     // The rect the text is laid out in, in output pixels.
     struct Frame {
         float pixelScale = 1.0f;
