@@ -20,6 +20,7 @@ void FolderCover::remapRefs(engine::Remap& remap)
 {
     remap(_folder);
     remap(label);
+    remap(deskLabel);
 }
 
 std::string FolderCover::labelText() const
@@ -36,9 +37,12 @@ std::string FolderCover::labelText() const
 
 void FolderCover::onFirstFrame()
 {
-    if (engine::View* target = label.get())
-        if (auto* text = target->get<engine::Text>())
-            text->text = labelText();
+    const std::string text = labelText();
+    for (const engine::Ref<engine::View>& target : {label, deskLabel}) {
+        if (engine::View* view = target.get())
+            if (auto* shown = view->get<engine::Text>())
+                shown->text = text;
+    }
 }
 
 }

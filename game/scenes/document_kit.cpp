@@ -59,8 +59,11 @@ void addFields(engine::View* holder, const SpriteLayout& layout, const std::vect
             ? build::image(holder, field, "", {})
             : build::text(holder, field, "", {static_cast<int>(rect.height * scale.y * 0.62f), kValueFont,
                 layout.textColor, engine::TextAlignment::MiddleLeft});
-        if (!isPicture(field))
-            child->get<engine::Text>()->wrap = false;
+        if (auto* value = child->get<engine::Text>()) {
+            // A long value shrinks a little rather than run past its box.
+            value->wrap = false;
+            value->minFontSize = value->fontSize * 4 / 5;
+        }
         place(child, layout, rect, scale);
     }
 }
@@ -75,26 +78,48 @@ void addLabels(engine::View* view, const SpriteLayout& layout, const std::map<st
             continue;
         auto style = layout.labelStyles.find(field);
         const LabelStyle look = style == layout.labelStyles.end() ? LabelStyle {} : style->second;
-        const float size = look.size > 0 ? look.size : rect->second.height * 0.8f;
+        // Unstyled, the label's capitals fill its strip, and its box reaches a
+        // little above the strip for the accents.
+        engine::Rect strip = rect->second;
+        if (look.size <= 0) {
+            strip.y -= strip.height * 0.3f;
+            strip.height *= 1.3f;
+        }
+        const float size = look.size > 0 ? look.size : rect->second.height * 0.9f;
         engine::View* text = build::text(view, "Label_" + field, label,
             {static_cast<int>(size * scale.y), look.font.empty() ? kLabelFont : look.font.c_str(),
                 look.color.value_or(layout.textColor), alignmentOf(look.align)});
-        place(text, layout, rect->second, scale);
+        text->get<engine::Text>()->minFontSize = text->get<engine::Text>()->fontSize * 4 / 5;
+        place(text, layout, strip, scale);
     }
 }
 
+// The document's name in white on its header band, where the sprite keeps a "title" field.
+void headerTitle(engine::View* view, const SpriteLayout& layout, engine::Vec2 scale, const char* title)
+{
+    const engine::Rect& rect = layout.field("title");
+    engine::View* text = build::text(view, "Label_title", title,
+        {static_cast<int>(rect.height * scale.y * 0.7f), kLabelFont, {1, 1, 1, 1},
+            engine::TextAlignment::MiddleLeft});
+    text->get<engine::Text>()->minFontSize = text->get<engine::Text>()->fontSize * 4 / 5;
+    place(text, layout, rect, scale);
+}
+
 // A drawn document view: its sprite, then one child per field the detail
-// writers fill, in their order, then the French labels. The view is the
-// sprite's size unless another is given.
+// writers fill, in their order, then the French labels and, on a sprite
+// with a header band, the document's title. The view is the sprite's size
+// unless another is given.
 engine::View* drawnView(engine::View* parent, const std::string& name, const SpriteLayout& layout,
     const std::vector<std::string>& children, const std::map<std::string, std::string>& labels,
-    std::optional<engine::Vec2> shownSize = std::nullopt)
+    const char* title = nullptr, std::optional<engine::Vec2> shownSize = std::nullopt)
 {
     engine::Vec2 size = shownSize.value_or(layout.size);
     engine::Vec2 scale {size.x / layout.size.x, size.y / layout.size.y};
     engine::View* view = build::image(parent, name, layout.sprite, size);
     addFields(view, layout, children, scale);
     addLabels(view, layout, labels, scale);
+    if (title)
+        headerTitle(view, layout, scale, title);
     return view;
 }
 
@@ -167,7 +192,8 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     engine::View* opened = drawnView(passport, "PassportOpened", passportOpened,
         {"photo", "signature", "number", "name", "age", "country", "residencePermitNumber", "expiryDate"},
         {{"number", "N° de passeport"}, {"name", "Nom et prénom"}, {"age", "Âge"}, {"country", "Nationalité"},
-            {"residencePermitNumber", "N° de titre de séjour"}, {"expiryDate", "Date d'expiration"}});
+            {"residencePermitNumber", "N° de titre de séjour"}, {"expiryDate", "Date d’expiration"}},
+        "PASSEPORT");
     makeOpened(opened);
     m_templates["Passport"] = passport;
 
@@ -177,16 +203,16 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     // passport's upper page.
     engine::View* visa = drawnView(scene.addTemplate("VISA"), "VISA", art.at("visa"),
         {"photo", "from", "to", "type", "days", "passportNumber", "country", "name"},
-        {{"type", "Type de visa"}, {"days", "Durée (jours)"}, {"from", "Valable du"}, {"to", "Valable au"},
+        {{"type", "Type de visa"}, {"days", "Jours"}, {"from", "Valable du"}, {"to", "Valable au"},
             {"name", "Nom et prénom"}, {"passportNumber", "N° de passeport"}, {"country", "Nationalité"}},
-        engine::Vec2 {1035, 740});
+        "VISA", engine::Vec2 {1035, 854});
     m_templates["VISA"] = visa;
 
     const SpriteLayout& stampLayout = art.at("entryStamp");
     engine::View* stamp = drawnView(scene.addTemplate("EntryStamp"), "EntryStamp", stampLayout, {"date"}, {});
     // Stamped across the visa's corner, as a border officer would.
     stamp->setLocalPosition({280, 420});
-    stamp->setLocalScale({0.7f, 0.7f});
+    stamp->setLocalScale({0.85f, 0.85f});
     stamp->setRotation(-12.0f);
     stamp->child(0)->get<engine::Text>()->color = stampLayout.textColor;
     m_templates["EntryStamp"] = stamp;

@@ -29,6 +29,10 @@ constexpr int kLevels = 7;
 // shown larger.
 constexpr engine::Vec2 kPopupPanel {640, 1000};
 constexpr float kPopupScale = 1.5f;
+constexpr float kClosedFolderScale = 0.9f;
+// The folder label's capitals stand at least 36 canvas units tall: 0.73 of the font size.
+constexpr int kFolderLabelSize = 62;
+constexpr int kFolderLabelSmallest = 56;
 
 struct PopupChrome {
     engine::View* panel = nullptr;
@@ -104,7 +108,7 @@ void buildButtons(FolderParts& parts)
     build::stretch(parts.buttons);
     parts.buttons->add<Buttons>();
     parts.closedFolder = build::image(parts.buttons, "ClosedFolder", "documents/folder_closed", {700, 900}, {0, -500});
-    parts.closedFolder->setLocalScale({0.75f, 0.75f});
+    parts.closedFolder->setLocalScale({kClosedFolderScale, kClosedFolderScale});
 
     parts.decisionButtons = parts.buttons->addChild("DecisionButtons");
     build::stretch(parts.decisionButtons);
@@ -177,6 +181,22 @@ void wireDecision(DecisionButton& button, const FolderParts& parts, Inconsistenc
     button._inconsistenciesPopup = parts.report.panel;
 }
 
+struct LabelSize {
+    int size;
+    int smallest;
+};
+
+// The folder's label text on the "label" field of a sprite: it wraps and shrinks to fit the field.
+engine::View* coverLabel(engine::View* parent, const std::string& name, const SpriteLayout& art, LabelSize size)
+{
+    const engine::Rect& field = art.field("label");
+    engine::View* label = build::text(parent, name, "",
+        {size.size, "Passport Bold", art.textColor, engine::TextAlignment::MiddleCenter}, {field.width, field.height},
+        art.centreOf(field));
+    label->get<engine::Text>()->minFontSize = size.smallest;
+    return label;
+}
+
 void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
 {
     auto* report = parts.report.panel->add<InconsistenciesPopup>([&](auto& p) { wirePopup(p, parts, parts.report); });
@@ -202,15 +222,15 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
         b._sadExpression = parts.personArt->child(2);
     });
     parts.next->add<NextButton>();
-    const SpriteLayout& cover = inputs.art.at("folder.closed");
-    const engine::Rect& field = cover.field("label");
-    // A little wider than the sticker, so that each line of the label fits at a readable size.
-    engine::View* label = build::text(parts.closedFolder, "Label", "",
-        {22, "Passport Bold", cover.textColor, engine::TextAlignment::MiddleCenter}, {field.width + 40, field.height},
-        cover.centreOf(field));
+    engine::View* label = coverLabel(parts.closedFolder, "Label", inputs.art.at("folder.closed"),
+        {kFolderLabelSize, kFolderLabelSmallest});
+    engine::View* tag = build::image(parts.decisionButtons, "CaseTag", "ui/case_tag", {480, 170}, {0, -790});
+    tag->get<engine::Image>()->tapBlocking = false;
+    engine::View* deskLabel = coverLabel(tag, "Label", inputs.art.at("ui.case_tag"), {40, 30});
     parts.closedFolder->add<FolderCover>([&](FolderCover& c) {
         c._folder = parts.root;
         c.label = label;
+        c.deskLabel = deskLabel;
         c.shortStay = inputs.covers.shortStay;
         c.longStay = inputs.covers.longStay;
     });

@@ -55,7 +55,6 @@ def passport_opened():
     b += rosette(640, 1080, 110, "#7aa39a", petals=16, opacity=0.22)
     b += [rect(28, 648, 844, 64, "url(#band)"), rect(28, 708, 844, 4, GOLD, opacity=0.8)]
     b += emblem(74, 680, 24, "#ffffff", inner="#5d7f8f")
-    b += [rect(120, 672, 200, 8, "#ffffff", rx=4, opacity=0.55), rect(120, 688, 130, 6, "#ffffff", rx=3, opacity=0.35)]
     f = Form(ink="#4a6270")
     pw, ph = photo_size(230)
     f.slot("photo", 60, 740, pw, ph)
@@ -70,6 +69,7 @@ def passport_opened():
     f.field("expiryDate", 330, 1068, 300, 50)
     b += f.out
     b += mrz(60, 1160, 780, 2, "#4a6270", h=14, gap=24)
+    f.fields["title"] = [116, 652, 740, 52]
     lay = f.layout()
     lay["visaArea"] = [48, 46, 804, 548]
     lay["stampArea"] = [540, 300, 300, 300]
@@ -77,32 +77,30 @@ def passport_opened():
 
 
 def visa():
-    W, H = 800, 520
+    W, H = 800, 600
     defs = [linear("vb", 0, 0, 1, 1, [(0, "#e3f0e6"), (0.5, "#eef0f8"), (1, "#e7dff0")]),
-            linear("vh", 0, 0, 1, 0, [(0, "#3f6f8f"), (1, "#6a5a9a")]),
-            radial("holo", 0.35, 0.35, 0.7, [(0, "#ffffff"), (0.35, "#d8f0ff"), (0.6, "#f2d8ff"), (0.85, "#d8ffe6"), (1, "#c0c8e0")])]
-    b = [shadow_rect(4, 4, 792, 512, 18, dy=6, op=0.18),
-         rect(4, 2, 792, 512, "url(#vb)", rx=18, stroke="#9aa8c0", stroke_width=2)]
-    b += guilloche(20, 80, 780, 500, "#7f8fc0", rows=12, amp=8, period=110, opacity=0.25)
-    b += rosette(660, 300, 120, "#8f7fc0", petals=18, opacity=0.18)
+            linear("vh", 0, 0, 1, 0, [(0, "#3f6f8f"), (1, "#6a5a9a")])]
+    b = [shadow_rect(4, 4, 792, 592, 18, dy=6, op=0.18),
+         rect(4, 2, 792, 592, "url(#vb)", rx=18, stroke="#9aa8c0", stroke_width=2)]
+    b += guilloche(20, 80, 780, 580, "#7f8fc0", rows=14, amp=8, period=110, opacity=0.25)
+    b += rosette(660, 330, 120, "#8f7fc0", petals=18, opacity=0.18)
     b += [path("M4 20Q4 2 22 2H778Q796 2 796 20V72H4Z", fill="url(#vh)")]
     b += emblem(44, 38, 24, "#ffffff", inner="#3f6f8f")
-    b += [rect(84, 26, 180, 8, "#ffffff", rx=4, opacity=0.6), rect(84, 42, 110, 6, "#ffffff", rx=3, opacity=0.4)]
     b += [poly(star_points(740 - i * 34, 37, 11, 4.5), "#ffd76a") for i in range(3)]
-    f = Form(ink="#4b5a80")
+    # Large fields: the page is shown at about 0.7 of these units inside the passport.
+    f = Form(ink="#4b5a80", label_h=32)
     pw, ph = photo_size(190)
-    f.slot("photo", 30, 100, pw, ph)
-    b += [circle(125, 430, 48, "url(#holo)", stroke="#b8c0d8", stroke_width=2)]
-    b += [poly(star_points(125, 430, 26, 11), "#ffffff", opacity=0.6)]
-    f.field("type", 250, 92, 330, 48)
-    f.field("days", 600, 92, 170, 48)
-    f.field("from", 250, 174, 250, 48)
-    f.field("to", 520, 174, 250, 48)
-    f.field("name", 250, 256, 520, 48)
-    f.field("passportNumber", 250, 338, 250, 48)
-    f.field("country", 520, 338, 250, 48)
+    f.slot("photo", 30, 96, pw, ph)
+    f.field("type", 250, 80, 520, 64)
+    f.field("from", 250, 184, 250, 64)
+    f.field("to", 520, 184, 250, 64)
+    f.field("name", 250, 288, 520, 64)
+    f.field("days", 30, 392, 190, 64)
+    f.field("passportNumber", 250, 392, 520, 64)
+    f.field("country", 30, 496, 400, 64)
     b += f.out
-    b += mrz(250, 448, 520, 2, "#4b5a80", h=12, gap=22)
+    b += mrz(450, 520, 320, 2, "#4b5a80", h=12, gap=22)
+    f.fields["title"] = [84, 12, 540, 52]
     return doc(W, H, b, defs), f.layout()
 
 
@@ -142,7 +140,6 @@ def permit_opened():
     b += guilloche(20, 110, 880, 560, "#7f9fc0", rows=12, amp=8, period=150, opacity=0.22)
     b += rosette(600, 330, 150, "#8f9fc8", petals=18, opacity=0.16)
     b += emblem(64, 47, 30, "#ffffff", inner="#2f5d8a")
-    b += [rect(110, 34, 260, 9, "#ffffff", rx=4.5, opacity=0.6), rect(110, 52, 170, 7, "#ffffff", rx=3.5, opacity=0.4)]
     for i, c in enumerate(("#2f4f9a", "#ffffff", "#c8413e")):
         b.append(rect(760 + i * 36, 28, 36, 40, c, opacity=0.9))
     f = Form(ink="#4b5a80")
@@ -161,6 +158,7 @@ def permit_opened():
     b += mrz(440, 456, 420, 3, "#4b5a80", h=12, gap=22)
     b += [rect(40, 450, 240, 80, "#ffffff", rx=6, opacity=0.45), line(52, 512, 268, 512, "#4b5a80", 2, opacity=0.5)]
     f.fields["signature"] = [40, 450, 240, 80]
+    f.fields["title"] = [110, 22, 630, 52]
     return doc(W, H, b, defs), f.layout()
 
 
@@ -195,10 +193,10 @@ def folder_closed():
           rect(56, 72, 600, 780, "#ffffff", rx=6, transform="rotate(1.2 356 462)", stroke="#dcd8cc", stroke_width=2)]
     b += [path("M10 150Q10 124 36 124H664Q690 124 690 150V866Q690 890 666 890H34Q10 890 10 866Z", fill="url(#ff)", stroke="#c49a52", stroke_width=3),
           path("M10 176H690", stroke="#c49a52", stroke_width=2, opacity=0.5)]
-    # label card and a round official sticker
-    b += [rect(190, 250, 320, 150, "#fffdf6", rx=10, stroke="#c49a52", stroke_width=3),
-          rect(210, 270, 280, 10, "#c4b48a", rx=5, opacity=0.5),
-          line(214, 330, 486, 330, "#b8a57a", 2), line(214, 372, 486, 372, "#b8a57a", 2)]
+    # a wide label card, plain so that nothing runs through its words, and a round official sticker
+    b += [rect(34, 196, 632, 344, "#000000", rx=14, opacity=0.12),
+          rect(30, 190, 640, 344, "#fffdf6", rx=14, stroke="#c49a52", stroke_width=3),
+          rect(30, 190, 640, 26, "#3f6f9a", rx=12), rect(30, 204, 640, 12, "#3f6f9a")]
     b += [circle(560, 720, 62, "#3f6f9a", opacity=0.9), circle(560, 720, 50, "none", stroke="#ffffff", stroke_width=3, opacity=0.8)]
     b += emblem(560, 718, 32, "#ffffff", inner="#3f6f9a")
     # paperclip over the top edge
@@ -206,7 +204,7 @@ def folder_closed():
           path("M120 96V40Q120 20 140 20Q160 20 160 40V150Q160 176 134 176Q108 176 108 150V70", stroke="#dde3ea", stroke_width=3, stroke_linecap="round")]
     # elastic strap
     b += [rect(10, 560, 680, 22, "#7a4a3a", opacity=0.85), rect(10, 562, 680, 5, "#ffffff", opacity=0.15)]
-    return doc(W, H, b, defs), {"label": [210, 290, 280, 100]}
+    return doc(W, H, b, defs), {"label": [50, 226, 600, 300]}
 
 
 ALL = {

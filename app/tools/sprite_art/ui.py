@@ -150,6 +150,15 @@ def star(full):
     return doc(W, H, [poly(pts, "#8a94a4", opacity=0.45, stroke="#5b6474", stroke_width=8, stroke_linejoin="round")])
 
 
+def case_tag():
+    """The folder's label kept on the desk while the folder is open: a card with the cover's blue strip."""
+    W, H = 480, 170
+    b = [rect(6, 10, 468, 156, "#000000", rx=14, opacity=0.2),
+         rect(4, 4, 468, 156, "#fffdf6", rx=14, stroke="#c49a52", stroke_width=3),
+         rect(4, 4, 468, 18, "#3f6f9a", rx=12), rect(4, 14, 468, 8, "#3f6f9a")]
+    return doc(W, H, b), {"label": [24, 30, 432, 122]}
+
+
 def date_plate():
     W, H = 380, 120
     b = [rect(4, 8, 372, 110, "#000000", rx=18, opacity=0.25),
@@ -181,4 +190,5 @@ ALL = {
     "star_full": lambda: star(True),
     "star_empty": lambda: star(False),
     "date_plate": date_plate,
+    "case_tag": case_tag,
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,8 @@ constexpr int kLevels = 7;
 constexpr int kSmallestValue = 28;
 constexpr int kSmallestLabel = 20;
 constexpr int kSmallestPopupLine = 28;
+// Capitals at least 36 tall: 0.73 of the font size.
+constexpr int kSmallestFolderLabel = 50;
 
 std::string pathOf(const engine::View& view)
 {
@@ -86,7 +89,7 @@ protected:
             ASSERT_TRUE(fit) << pathOf(view);
             ++m_checked;
             EXPECT_FALSE(fit->cut) << pathOf(view) << ": \"" << text << "\" is cut";
-            const int floor = view.name().starts_with("Label_") ? kSmallestLabel : smallest;
+            const int floor = view.name().starts_with("Label_") ? std::min(kSmallestLabel, smallest) : smallest;
             EXPECT_GE(fit->pixelSize, floor) << pathOf(view) << ": \"" << text << "\"";
         });
     }
@@ -167,4 +170,21 @@ TEST_F(TextFit, EveryPaperDocumentShowsWhole)
         }
     }
     EXPECT_GT(m_checked, 2000);
+}
+
+// The entry documents' fields and labels, and every level's folder label on
+// the closed folder and on the desk.
+TEST_F(TextFit, EveryEntryDocumentAndFolderLabelShowsWhole)
+{
+    for (int level = 1; level <= kLevels; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        startLevel(level);
+        for (const auto& ref : GameManager::instance->_allFolders) {
+            if (level == 1)
+                expectWhole(*ref->find("Documents"), kSmallestValue);
+            expectWhole(*ref->find("Buttons/ClosedFolder"), kSmallestFolderLabel);
+            expectWhole(*ref->find("Buttons/DecisionButtons"), kSmallestValue);
+        }
+    }
+    EXPECT_GT(m_checked, 250);
 }
