@@ -22,7 +22,7 @@ void MasterPopup::onFirstFrame()
     paging::setUp(*this);
 }
 
-void MasterPopup::onTapped()
+void MasterPopup::Close()
 {
     view()->setActive(false);
     AudioManager::PlaySoundNamed("CloseDocument");

@@ -53,11 +53,13 @@ public:
 
     bool receivesTaps() const final { return true; }
     void remapRefs(engine::Remap& remap) override;
+    // Only hides the popup: nothing lies under it to show again. A tap on the
+    // popup does it, and so does its close button.
+    void Close();
 
 protected:
     void onFirstFrame() override;
-    // Only hides the popup: nothing lies under it to show again.
-    void onTapped() final;
+    void onTapped() final { Close(); }
 
 private:
     // The class name in the text form that names the title, start and end views.

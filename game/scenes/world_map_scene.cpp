@@ -166,10 +166,10 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
         p._firstPageHeader = header;
     });
     nextPage->add<NextNotificationPageButton>()->notificationPopup = popup;
+    close->add<engine::Button>()->bind(static_cast<MasterPopup*>(popup), &MasterPopup::Close);
     // NOTE: after the popup, whose first frame must set its lists up before this check fills them.
-    auto* system = screen->addChild("NotificationSystem")->add<NotificationSystem>();
-    system->notificationPopup = popupView;
-    close->add<engine::Button>()->bind(system, &NotificationSystem::CloseNotificationGo);
+    screen->addChild("NotificationSystem")->add<NotificationSystem>()->notificationPopup = popupView;
+
 }
 
 engine::View* addPerfectFinish(engine::View* screen)

@@ -65,6 +65,7 @@ TEST(Notifications, AFirstFinishOpensTheLevelsNotificationCountsItOnceAndClearsT
         EXPECT_TRUE(after.GetLevelByIndex(2).notificationsShown);
         game.harness.tap(std::string(kPopup) + "/CloseNotificationButton");
         EXPECT_FALSE(shown(game.harness, kPopup));
+        EXPECT_EQ(game.harness.sounds().back().clip, "close_document");
     }
     Game again(false, kDeskScene);
     again.harness.step();
