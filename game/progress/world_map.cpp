@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
+#include "game/progress/player.hpp"
 #include "game/progress/progression.hpp"
 #include "game/progress/save_system.hpp"
 #include "game/sound/audio_manager.hpp"
@@ -89,6 +90,25 @@ void SliderDyn::onFirstFrame()
     scrollRect = worldMap ? worldMap->get<engine::ScrollView>() : nullptr;
     if (engine::ScrollView* scroll = scrollRect.get())
         scroll->content = view();
+}
+
+void MapFocus::onFirstFrame()
+{
+    engine::View* worldMap = engine::findView("WorldMap");
+    auto* scroll = worldMap ? worldMap->get<engine::ScrollView>() : nullptr;
+    const engine::View* furthest = nullptr;
+    std::uint32_t furthestLevel = 0;
+    for (const auto& child : view()->children()) {
+        const Map* button = child->get<Map>();
+        if (!button || button->_level <= furthestLevel)
+            continue;
+        if (button->_level > 1 && Player::checkLevelLocked(static_cast<int>(button->_level)))
+            continue;
+        furthest = child.get();
+        furthestLevel = button->_level;
+    }
+    if (scroll && furthest)
+        scroll->scrollBy({0, -(view()->localPosition().y + furthest->localPosition().y)});
 }
 
 void MapFrame::onUpdate()

@@ -55,6 +55,13 @@ private:
     engine::Ref<engine::ScrollView> scrollRect;
 };
 
+// Scrolls the map, once it is the scroll content, to the furthest level open,
+// so the next office to play is on screen when the map shows.
+class MapFocus : public engine::Cloneable<MapFocus> {
+protected:
+    void onFirstFrame() override;
+};
+
 // The map's frame (its scroll view, corner buttons and menus) leaves with the
 // map, so that none of it shows or takes taps over the desk.
 class MapFrame : public engine::Cloneable<MapFrame> {

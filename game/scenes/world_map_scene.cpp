@@ -91,6 +91,8 @@ engine::View* addTown(engine::View* screen)
     town->setLocalPosition({0, (kTownSize.y - kCanvasSize.y) / 2});
     town->get<engine::Image>()->tapBlocking = false;
     town->add<SliderDyn>();
+    // NOTE: after SliderDyn, which makes the town the scroll content on the same first frame.
+    town->add<MapFocus>();
     for (int level = 1; level <= kLevels; ++level)
         addLevelButton(town, level);
     return town;

@@ -5,8 +5,11 @@
 #include "game/progress/player.hpp"
 #include "game/progress/progression.hpp"
 #include "game/progress/world_map.hpp"
+#include "game/scenes/canvas.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace game;
 using namespace game::testing;
@@ -186,4 +189,33 @@ TEST(WorldMap, AllSevenLevelsArePlayedFromTheMapToTheRecapInOneRun)
         EXPECT_FALSE(level.levelLocked) << level.levelIndex;
         EXPECT_TRUE(level.notificationsShown) << level.levelIndex;
     }
+}
+
+TEST(WorldMap, TheMapOpensOnTheFurthestOpenLevel)
+{
+    PlayerData record(PlayerData::kLevelCount);
+    for (int level = 1; level <= 6; ++level)
+        record.GetLevelByIndex(level).UnlockLevel();
+    Game game(true, kDeskScene, &record);
+    game.harness.step();
+    const float top = kCanvasSize.y / 2 - 230;
+    const float bottom = -kCanvasSize.y / 2;
+    const float six = engine::testing::worldCenter(*game.levelButton(6)).y;
+    EXPECT_LT(six, top);
+    EXPECT_GT(six, bottom);
+    EXPECT_LT(engine::testing::worldCenter(*game.levelButton(1)).y, bottom) << "level 1 scrolled off the bottom";
+}
+
+TEST(WorldMap, ASaveFileThatCannotBeDecodedGivesAFreshStartOnTheMap)
+{
+    engine::testing::TempDataDir dataDir;
+    std::ofstream(dataDir.path() / SaveSystem::kFileName, std::ios::binary) << "not a progress record";
+    Game game(false);
+    game.toMap();
+    ASSERT_EQ(game.harness.app().activeSceneIndex(), kDeskScene);
+    expectLocked(game, 1, false);
+    expectLocked(game, 2, true);
+    EXPECT_EQ(saved(), PlayerData(PlayerData::kLevelCount));
+    game.tapLevel(1);
+    EXPECT_GT(GameManager::instance->_allFolders.size(), 0u);
 }
