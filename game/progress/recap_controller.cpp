@@ -44,6 +44,7 @@ void RecapController::onFirstFrame()
         text->text = "Niveau : " + std::to_string(currentlevelIndex);
     AudioManager::PlaySoundNamed(numberofStarsCollected >= 1 ? "Win" : "Loose");
     showStars();
+    showResult();
     if (numberofStarsCollected == 3)
         showBadge();
 }
@@ -76,6 +77,19 @@ void RecapController::showStars()
         if (engine::Image* star = Stars[i].get())
             star->sprite = static_cast<int>(i) < numberofStarsCollected ? FullStar : emptyStar;
     }
+}
+
+void RecapController::showResult()
+{
+    engine::Text* text = resultText.get();
+    if (!text)
+        return;
+    if (numberofStarsCollected == 0)
+        text->text = "Une étoile ouvre le guichet suivant.";
+    else if (currentlevelIndex == kLastLevel)
+        text->text = "Tous les guichets sont ouverts.";
+    else
+        text->text = "Le guichet suivant est ouvert.";
 }
 
 void RecapController::showBadge()

@@ -35,6 +35,8 @@ public:
     std::optional<PlayerData> playerData;
     engine::Ref<engine::View> _badge;
     engine::Ref<engine::View> _badgesTemplate;
+    // Says what the result opens, so a player with no star knows what is missing.
+    engine::Ref<engine::Text> resultText;
 
     // Unlocks the next level as a side effect when a star is earned.
     int StarCounter();
@@ -47,6 +49,7 @@ protected:
 
 private:
     void showStars();
+    void showResult();
     void showBadge();
     void leave(bool retrying);
 };

@@ -110,8 +110,8 @@ def recap_panel():
     defs = [linear("rp", 0, 0, 0, 1, [(0, PAPER[0]), (1, PAPER[1])])]
     b = _panel(0, 0, pw - 10, ph - 16, "rp", header=True)
     # a soft plate behind the stars
-    b.append(ellipse(465, 400, 400, 150, "#e9dcc4", opacity=0.6))
-    b += [rect(120, 720, 690, 4, "#c8bca0"), rect(120, 1180, 690, 4, "#c8bca0")]
+    b.append(ellipse(465, 380, 400, 150, "#e9dcc4", opacity=0.6))
+    b.append(rect(120, 1200, 690, 4, "#c8bca0"))
     return doc(pw, ph, b, defs)
 
 

@@ -76,6 +76,8 @@ TEST(Recap, StarsFollowTheShareOfRightAnswersAndTheBestIsKept)
         EXPECT_EQ(textAt(recap.harness, std::string(kRecap) + "/Score"), std::to_string(c.right) + " / " + std::to_string(c.cases));
         EXPECT_EQ(textAt(recap.harness, std::string(kRecap) + "/Level"), "Niveau : " + std::to_string(c.level));
         EXPECT_EQ(recap.harness.sounds().back().clip, c.stars > 0 ? "win" : "loose");
+        EXPECT_EQ(textAt(recap.harness, std::string(kRecap) + "/Result"),
+            c.stars > 0 ? "Le guichet suivant est ouvert." : "Une étoile ouvre le guichet suivant.");
         const PlayerData record = saved();
         EXPECT_EQ(record.GetLevelByIndex(c.level).StarsCollected, c.stored);
         EXPECT_EQ(record.GetLevelByIndex(c.level + 1).levelLocked, c.stars == 0);
