@@ -59,12 +59,15 @@ void addFields(engine::View* holder, const SpriteLayout& layout, const std::vect
             ? build::image(holder, field, "", {})
             : build::text(holder, field, "", {static_cast<int>(rect.height * scale.y * 0.62f), kValueFont,
                 layout.textColor, engine::TextAlignment::MiddleLeft});
+        engine::Rect box = rect;
         if (auto* value = child->get<engine::Text>()) {
-            // A long value shrinks a little rather than run past its box.
+            // A long value shrinks a little rather than run past its box, and keeps clear of its edges.
             value->wrap = false;
             value->minFontSize = value->fontSize * 4 / 5;
+            box.x += rect.height * 0.1f;
+            box.width -= rect.height * 0.2f;
         }
-        place(child, layout, rect, scale);
+        place(child, layout, box, scale);
     }
 }
 
@@ -188,7 +191,7 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
 {
     const SpriteLayout& passportOpened = art.at("passport.opened");
     engine::View* passport = scene.addTemplate("Passport");
-    drawnView(passport, "PassportClosed", art.at("passport.closed"), {}, {})->add<OpenOrClose>();
+    drawnView(passport, "PassportClosed", art.at("passport.closed"), {}, {}, "PASSEPORT")->add<OpenOrClose>();
     engine::View* opened = drawnView(passport, "PassportOpened", passportOpened,
         {"photo", "signature", "number", "name", "age", "country", "residencePermitNumber", "expiryDate"},
         {{"number", "N° de passeport"}, {"name", "Nom et prénom"}, {"age", "Âge"}, {"country", "Nationalité"},

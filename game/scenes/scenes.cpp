@@ -39,13 +39,15 @@ engine::View* buildHud(engine::Scene& scene, const SpriteLayouts& art, Progressi
     frame->setActive(false);
     bar = frame->add<ProgressionBar>([&](ProgressionBar& b) { b.progressionImage = fill->get<engine::Image>(); });
     const SpriteLayout& plateArt = art.at("ui.date_plate");
-    engine::View* plate = build::image(hud, "DatePlate", plateArt.sprite, plateArt.size, {330, 820});
+    // In the frame of the departures board that the entry desk's background hangs there.
+    engine::View* plate = build::image(hud, "DatePlate", plateArt.sprite, plateArt.size, {310, 829});
     plate->setLocalScale({0.8f, 0.8f});
     const engine::Rect& field = plateArt.field("date");
     engine::View* date = build::text(plate, "Date", "", {42, "Passport_Mono_Bold", plateArt.textColor},
         {field.width, field.height}, plateArt.centreOf(field));
     plate->add<CurrentDate>()->currentDate = date;
-    build::addMuteButton(hud, {470, 910});
+    // Whole inside the canvas, in the corner left of the progress bar.
+    build::addMuteButton(hud, {-482, 900});
     return date;
 }
 

@@ -21,15 +21,12 @@ def passport_closed():
          rect(4, 2, 232, 322, "url(#cv)", rx=16),
          rect(4, 2, 22, 322, COVER_D, rx=10, opacity=0.6),
          rect(34, 20, 188, 286, "none", rx=8, stroke=GOLD, stroke_width=2, opacity=0.8)]
-    b += emblem(128, 140, 54, GOLD, inner=COVER)
-    for i in range(3):
-        b.append(rect(78 + i * 0, 226 + i * 12, 100 - i * 30 + i * 0, 5, GOLD, rx=2.5, opacity=0.75 - i * 0.15,
-                      transform=f"translate({i * 15} 0)"))
-    # biometric chip symbol
+    b += emblem(128, 130, 54, GOLD, inner=COVER)
+    # the cover's title is written by the game under the emblem, then the biometric chip symbol
     b += [rect(108, 270, 40, 24, "none", rx=5, stroke=GOLD, stroke_width=2.5),
           circle(128, 282, 6, "none", stroke=GOLD, stroke_width=2.5),
           line(108, 282, 122, 282, GOLD, 2.5), line(134, 282, 148, 282, GOLD, 2.5)]
-    return doc(W, H, b, defs), {}
+    return doc(W, H, b, defs), {"title": [38, 204, 180, 44]}
 
 
 def passport_opened():
@@ -92,8 +89,8 @@ def visa():
     pw, ph = photo_size(190)
     f.slot("photo", 30, 96, pw, ph)
     f.field("type", 250, 80, 520, 64)
-    f.field("from", 250, 184, 250, 64)
-    f.field("to", 520, 184, 250, 64)
+    f.field("from", 250, 184, 255, 64)
+    f.field("to", 515, 184, 255, 64)
     f.field("name", 250, 288, 520, 64)
     f.field("days", 30, 392, 190, 64)
     f.field("passportNumber", 250, 392, 520, 64)
@@ -124,11 +121,11 @@ def permit_closed():
     W, H = 240, 160
     defs, b = _card_base(W, H, 14, 30)
     b += emblem(22, 17, 10, "#ffffff", inner="#2f5d8a")
-    b += [rect(40, 13, 80, 5, "#ffffff", rx=2.5, opacity=0.6)]
     pw, ph = photo_size(78)
     b += [rect(12, 40, pw + 4, ph + 4, "#ffffff", opacity=0.9), rect(14, 42, pw, ph, "#e4e8ec", stroke="#8a97a8", stroke_width=1)]
-    for i, w in enumerate((110, 90, 120, 70)):
-        b.append(rect(108, 50 + i * 22, w, 7, "#5b6b80", rx=3.5, opacity=0.35))
+    b += guilloche(104, 44, 230, 110, "#7f9fc0", rows=5, amp=5, period=60, opacity=0.35)
+    for i, c in enumerate(("#2f4f9a", "#ffffff", "#c8413e")):
+        b.append(rect(172 + i * 18, 8, 18, 16, c, opacity=0.9))
     b += chip(190, 118, 34, 26)
     b += rosette(160, 120, 30, "#7f8fc0", opacity=0.25)
     return doc(W, H, b, defs), {"photo": [14, 42, pw, ph]}

@@ -96,21 +96,17 @@ def airport():
         for x in xs:
             b += [rect(x - 9, 880, 18, 250, "#b8c0c8"), rect(x - 4, 880, 5, 250, "#e8eef2"), circle(x, 880, 14, "#9aa3ad"),
                   ellipse(x, 1132, 46, 14, "#7b838c")]
-    # hanging pictogram sign: passport and arrow
+    # the hanging departures board: the desk's date plate is shown in its frame
     b += [line(700, 0, 700, 70, "#5d6672", 5), line(1000, 0, 1000, 70, "#5d6672", 5),
           rect(640, 66, 420, 130, "#1f3557", rx=12), rect(650, 76, 400, 110, "none", rx=8, stroke="#f2c230", stroke_width=3)]
-    b += [rect(690, 94, 58, 76, "#f2c230", rx=8), circle(719, 124, 15, "none", stroke="#1f3557", stroke_width=5),
-          rect(702, 148, 34, 5, "#1f3557", rx=2)]
-    b += [path("M790 131H880M850 103L884 131L850 159", stroke="#f2c230", stroke_width=12, stroke_linecap="round", stroke_linejoin="round")]
-    b += [circle(960, 131, 36, "#f2c230"), circle(960, 116, 10, "#1f3557"), path("M940 160Q940 132 960 132Q980 132 980 160Z", fill="#1f3557")]
-    # clock on the left, ticks only
-    b += [line(170, 0, 170, 60, "#5d6672", 5), circle(170, 120, 62, "#5d6672"), circle(170, 120, 54, "#fbfbf7")]
+    # clock on the left, ticks only, clear of the sound switch in the corner
+    b += [line(215, 0, 215, 60, "#5d6672", 5), circle(215, 120, 62, "#5d6672"), circle(215, 120, 54, "#fbfbf7")]
     for i in range(12):
         a = math.radians(i * 30)
         r0 = 42 if i % 3 else 36
-        b.append(line(170 + r0 * math.sin(a), 120 - r0 * math.cos(a), 170 + 49 * math.sin(a), 120 - 49 * math.cos(a), "#2b3440", 4 if i % 3 == 0 else 2.5))
-    b += [line(170, 120, 170, 86, "#2b3440", 6, stroke_linecap="round"), line(170, 120, 196, 132, "#2b3440", 5, stroke_linecap="round"),
-          circle(170, 120, 5, "#d2423c")]
+        b.append(line(215 + r0 * math.sin(a), 120 - r0 * math.cos(a), 215 + 49 * math.sin(a), 120 - 49 * math.cos(a), "#2b3440", 4 if i % 3 == 0 else 2.5))
+    b += [line(215, 120, 215, 86, "#2b3440", 6, stroke_linecap="round"), line(215, 120, 241, 132, "#2b3440", 5, stroke_linecap="round"),
+          circle(215, 120, 5, "#d2423c")]
     # glass booth panes framing the view
     for x in (0, 1010):
         b += [rect(x, 236, 70, H - 236, "url(#glass)"), rect(x + (62 if x == 0 else 0), 236, 8, H - 236, "#7b8490")]
