@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kMenuEntries = 7;
+constexpr std::size_t kMenuEntries = PlayerData::kLevelCount;
 
 void setActive(const engine::Ref<engine::View>& view, bool active)
 {

@@ -10,8 +10,9 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t kLevelBadges = 7;
-constexpr std::size_t kPerfectBadge = 7;
+constexpr std::size_t kLevelBadges = PlayerData::kLevelCount;
+// After the levels' badges.
+constexpr std::size_t kPerfectBadge = kLevelBadges;
 constexpr int kFullStars = 3;
 
 bool threeStars(const PlayerData& record, std::size_t position)

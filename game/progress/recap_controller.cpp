@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr int kLastLevel = 7;
+constexpr int kLastLevel = PlayerData::kLevelCount;
 constexpr int kLargeBadgeLevels[] = {5, 7};
 
 const std::vector<bool>& answersOf(const PlayerData& record)

@@ -1,5 +1,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progress/player_data.hpp"
 #include "game/progress/recap_controller.hpp"
 #include "game/scenes/canvas.hpp"
 #include "game/scenes/scene_parts.hpp"
@@ -9,7 +10,7 @@ namespace game::build {
 namespace {
 
 constexpr int kStars = 3;
-constexpr int kLevels = 7;
+constexpr int kLevels = PlayerData::kLevelCount;
 
 std::string badgeSprite(int level)
 {

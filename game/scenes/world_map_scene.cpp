@@ -6,6 +6,7 @@
 #include "game/popups/notification_popup.hpp"
 #include "game/progress/badges.hpp"
 #include "game/progress/options.hpp"
+#include "game/progress/player_data.hpp"
 #include "game/progress/update_stars.hpp"
 #include "game/progress/world_map.hpp"
 #include "game/scenes/canvas.hpp"
@@ -17,7 +18,7 @@ namespace game::build {
 
 namespace {
 
-constexpr int kLevels = 7;
+constexpr int kLevels = PlayerData::kLevelCount;
 constexpr engine::Vec2 kTownSize {1080, 3400};
 // Level buttons are drawn at this scale whether open or locked, so the
 // locked icon shows at the size the map was drawn for.
