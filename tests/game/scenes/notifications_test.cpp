@@ -137,3 +137,21 @@ TEST(Notifications, WithNoneReceivedTheMenuSaysSo)
     EXPECT_EQ(game.harness.sounds().back().clip, "out");
     EXPECT_FALSE(shown(game.harness, kMenu));
 }
+
+TEST(Notifications, ALongNotificationTurnsItsPagesWithTheNextPageButton)
+{
+    const PlayerData record = finished(1);
+    Game game(true, kDeskScene, &record);
+    auto longer = std::make_shared<NotificationAsset>(*content()->levels.notifications.at(0));
+    longer->_notificationList.assign(8, "Une ligne de plus.");
+    NotificationPopup::instance->notificationAssets.at(0) = longer;
+    game.harness.step();
+    const std::string next = std::string(kPopup) + "/NextNotificationPageButton";
+    ASSERT_TRUE(shown(game.harness, next));
+    game.harness.tap(next);
+    EXPECT_TRUE(game.harness.log().contains("Next notification Page!"));
+    EXPECT_EQ(game.harness.sounds().back().clip, "in");
+    EXPECT_FALSE(shown(game.harness, next)) << "the second page is the last";
+    EXPECT_EQ(textAt(game.harness, std::string(kPopup) + "/inconsistency 1"), "Une ligne de plus.");
+    EXPECT_FALSE(game.harness.view(kPopupTitle)) << "later pages have no title";
+}
