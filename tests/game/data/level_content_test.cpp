@@ -144,6 +144,26 @@ TEST_F(LevelContentTest, ResidencePermitFoldersKeepTheUnusedDocumentNeutral)
     }
 }
 
+// Each entry of the instructions is a whole rule, from its capital to its
+// full stop, so that paging never splits one: the popup wraps a long rule
+// within its line.
+TEST_F(LevelContentTest, EveryInstructionIsAWholeRule)
+{
+    ASSERT_TRUE(s_assets);
+    for (const auto& [name, rules] : assets().instructions) {
+        SCOPED_TRACE(name);
+        for (std::string rule : rules->_instructionsList) {
+            if (rule.starts_with("• "))
+                rule.erase(0, std::string("• ").size());
+            ASSERT_FALSE(rule.empty());
+            const auto first = static_cast<unsigned char>(rule.front());
+            // An accented capital starts with a lead byte; a lower-case ASCII letter starts a continued line.
+            EXPECT_FALSE(first >= 'a' && first <= 'z') << rule;
+            EXPECT_TRUE(rule.ends_with(".")) << rule;
+        }
+    }
+}
+
 TEST_F(LevelContentTest, StarThresholdsRise)
 {
     ASSERT_TRUE(s_assets);
