@@ -83,8 +83,10 @@ void SteadyFrame(benchmark::State& state)
     app.start(0);
     app.runFrame();
     std::size_t rasterised = backend->rasterisations();
-    for (auto _ : state)
+    for (auto _ : state) {
+        backend->redrawNextFrame();
         app.runFrame();
+    }
     if (backend->rasterisations() != rasterised)
         state.SkipWithError("a steady frame rasterised again");
 }
@@ -132,12 +134,23 @@ void DeskFrame(benchmark::State& state)
 {
     DeskAt desk(static_cast<DeskState>(state.range(0)));
     std::size_t rasterised = desk.backend->rasterisations();
-    for (auto _ : state)
+    for (auto _ : state) {
+        desk.backend->redrawNextFrame();
         desk.run.frame();
+    }
     if (desk.backend->rasterisations() != rasterised)
         state.SkipWithError("a steady frame rasterised again");
 }
 BENCHMARK(DeskFrame)->DenseRange(InstructionsOpen, PassportOpen)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changes on the screen: it is not drawn.
+void DeskIdleFrame(benchmark::State& state)
+{
+    DeskAt desk(static_cast<DeskState>(state.range(0)));
+    for (auto _ : state)
+        desk.run.frame();
+}
+BENCHMARK(DeskIdleFrame)->DenseRange(InstructionsOpen, PassportOpen)->Unit(benchmark::kMillisecond);
 
 void DeskFloor(benchmark::State& state)
 {
@@ -179,4 +192,6 @@ BENCHMARK(FirstFrame50Svgs)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN_WITH_RATIOS({"SteadyFrame", "SteadyFrameFloor", 1.3}, {"DeskFrame/0", "DeskFloor/0", 1.3},
     {"DeskFrame/1", "DeskFloor/1", 1.3}, {"DeskFrame/2", "DeskFloor/2", 1.3}, RatioReporter::ceiling("DeskFrame/0", 8.0),
-    RatioReporter::ceiling("DeskFrame/1", 8.0), RatioReporter::ceiling("DeskFrame/2", 8.0))
+    RatioReporter::ceiling("DeskFrame/1", 8.0), RatioReporter::ceiling("DeskFrame/2", 8.0),
+    RatioReporter::ceiling("DeskIdleFrame/0", 0.5), RatioReporter::ceiling("DeskIdleFrame/1", 0.5),
+    RatioReporter::ceiling("DeskIdleFrame/2", 0.5))

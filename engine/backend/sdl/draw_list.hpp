@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/math.hpp"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +50,13 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// A colour with each channel in [0, 1] as bytes, rounded.
+inline Rgba toRgba(Color color)
+{
+    auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
 struct DrawVertex {
     float x = 0.0f;
     float y = 0.0f;
@@ -86,7 +97,10 @@ class DrawList {
 public:
     void clear() { m_commands.clear(); }
     void add(const DrawCommand& command) { m_commands.push_back(command); }
-    void insertFront(const DrawCommand& command) { m_commands.insert(m_commands.begin(), command); }
+    void insert(std::size_t at, const DrawCommand& command)
+    {
+        m_commands.insert(m_commands.begin() + static_cast<std::ptrdiff_t>(at), command);
+    }
     const std::vector<DrawCommand>& commands() const { return m_commands; }
     bool operator==(const DrawList&) const = default;
 

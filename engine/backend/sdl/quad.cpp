@@ -10,16 +10,6 @@ namespace {
 
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979f;
 
-std::uint8_t channel(float value)
-{
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-Rgba toRgba(Color color)
-{
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 // Any quad, skewed ones included, as two triangles.
 DrawCommand triangles(const DrawTexture* texture, TextureArea area, const Affine& toPixels, Rect local)
 {

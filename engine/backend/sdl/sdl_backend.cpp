@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/sdl_audio_device.hpp"
 #include "engine/backend/sdl/sprite_cache.hpp"
 #include "engine/backend/sdl/text_renderer.hpp"
+#include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/log.hpp"
@@ -114,8 +115,9 @@ void addText(DrawList& list, TextRenderer& texts, const Text& text, const Affine
     int row = static_cast<int>(text.alignment) / 3;
     float left = rect.x + column * (rect.width - size.x) / 2.0f;
     float top = rect.y + rect.height - row * (rect.height - size.y) / 2.0f;
+    // The block carries the colour; only its alpha is left to apply.
     addQuad(list, block, {0, 0, block->width, block->height}, toPixels, {left, top - size.y, size.x, size.y},
-        text.color);
+        {1.0f, 1.0f, 1.0f, text.color.a});
 }
 
 DrawCommand clipTo(const PixelBox& clip)
@@ -124,6 +126,13 @@ DrawCommand clipTo(const PixelBox& clip)
     command.kind = DrawCommand::Kind::Clip;
     command.target = clip;
     return command;
+}
+
+// Whether a command paints every pixel of the box over, leaving nothing of what was there.
+bool coversOpaquely(const DrawCommand& command, const PixelBox& box)
+{
+    return (command.kind == DrawCommand::Kind::Copy || command.kind == DrawCommand::Kind::Fill) && !command.blend
+        && command.target.covers(box);
 }
 
 DrawCommand fillOf(const PixelBox& box, Rgba color)
@@ -193,8 +202,9 @@ bool SdlBackend::setUp(const Options& options)
         Log::line(std::string("SDL: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    m_sprites = std::make_unique<SpriteCache>(m_renderer, options.assets);
-    m_texts = std::make_unique<TextRenderer>(m_renderer, options.assets);
+    const std::uint32_t format = textureFormat(m_renderer, m_surface, m_window);
+    m_sprites = std::make_unique<SpriteCache>(m_renderer, format, options.assets);
+    m_texts = std::make_unique<TextRenderer>(m_renderer, format, options.assets);
     m_audio = std::make_unique<SdlAudioDevice>(options.assets, options.sound);
     m_letterbox = Letterbox::fit(m_canvas, outputSize());
     return true;
@@ -281,6 +291,9 @@ bool SdlBackend::pollEvents(std::vector<PointerEvent>& events)
     m_letterbox = Letterbox::fit(m_canvas, outputSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // A window shown again, resized or uncovered may have lost its picture.
+        if (event.type == SDL_WINDOWEVENT)
+            m_redraw = true;
         if (event.type == SDL_QUIT)
             m_quit = true;
         else if (auto pointer = pointerEvent(event))
@@ -407,22 +420,31 @@ void SdlBackend::render(const App& app)
     m_clip = canvas;
     m_frame.add(clipTo({}));
     addBars(canvas);
-    m_frame.add(fillOf(canvas, kCanvasColor));
+    const std::size_t canvasStart = m_frame.commands().size();
     m_frame.add(clipTo(canvas));
     for (View* root : app.roots())
         addView(*root);
     m_frame.add(clipTo({}));
-    m_frame.play(m_renderer);
-    SDL_RenderPresent(m_renderer);
+    if (!coversOpaquely(m_frame.commands()[canvasStart + 1], canvas))
+        m_frame.insert(canvasStart, fillOf(canvas, kCanvasColor));
+    // A frame that shows what the screen already shows is not drawn again.
+    const bool drawn = m_redraw || m_frame != m_shown;
+    if (drawn) {
+        m_frame.play(m_renderer);
+        SDL_RenderPresent(m_renderer);
+        std::swap(m_frame, m_shown);
+        m_redraw = false;
+        ++m_framesDrawn;
+    }
     m_sprites->endFrame();
     m_texts->endFrame();
-    pace();
+    pace(drawn);
 }
 
-void SdlBackend::pace()
+void SdlBackend::pace(bool presented)
 {
-    // Without vsync a window would redraw as fast as the processor allows.
-    if (!m_window || m_vsync)
+    // Without a present waiting for vsync a window would loop as fast as the processor allows.
+    if (!m_window || (m_vsync && presented))
         return;
     Uint64 due = m_lastPresent + kFrameMilliseconds;
     Uint64 now = SDL_GetTicks64();

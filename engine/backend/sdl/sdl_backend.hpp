@@ -44,7 +44,9 @@ struct FramePixels {
 // The desktop platform: a resizable window, or with `offscreen` a surface
 // drawn by SDL's software renderer with no display at all. The canvas is
 // fitted to the output with letterboxing; sprites and texts are rasterised
-// at the size they are shown and cached.
+// at the size they are shown and cached. A frame whose drawing is the same,
+// call by call, as the one on the screen is not drawn again: the screen (or
+// the offscreen surface) keeps showing it.
 class SdlBackend final : public Backend {
 public:
     struct Options {
@@ -96,8 +98,11 @@ public:
     std::size_t rasterisations() const;
     // For tools and benchmarks that draw beside the display tree.
     SDL_Renderer* renderer() const { return m_renderer; }
-    // What the last frame drew, call by call.
-    const DrawList& lastFrame() const { return m_frame; }
+    // What the last frame drawn drew, call by call.
+    const DrawList& lastFrame() const { return m_shown; }
+    // Draws the next frame even when it shows nothing new (benchmarks).
+    void redrawNextFrame() { m_redraw = true; }
+    std::size_t framesDrawn() const { return m_framesDrawn; }
 
 private:
     SdlBackend() = default;
@@ -106,7 +111,7 @@ private:
     std::optional<PointerEvent> pointerEvent(const SDL_Event& event) const;
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
-    void pace();
+    void pace(bool presented);
     void addBars(const PixelBox& canvas);
     void addView(const View& view);
     void addChildren(const View& view);
@@ -120,6 +125,9 @@ private:
     Vec2 m_canvas;
     Letterbox m_letterbox;
     DrawList m_frame;
+    DrawList m_shown;
+    bool m_redraw = true;
+    std::size_t m_framesDrawn = 0;
     PixelBox m_clip;
     bool m_vsync = false;
     std::uint64_t m_lastPresent = 0;

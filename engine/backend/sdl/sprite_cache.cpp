@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sprite_cache.hpp"
 
+#include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/log.hpp"
 
 #include <SDL.h>
@@ -30,8 +31,9 @@ SDL_Surface* loadSvg(const std::filesystem::path& path, int width, int height)
 
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path assets)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t format, std::filesystem::path assets)
     : m_renderer(renderer)
+    , m_format(format)
     , m_dir(std::move(assets) / "sprites")
 {
 }
@@ -77,9 +79,13 @@ std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
     entry.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     if (!entry.svg) {
         // A PNG has one size: its texture serves every size it is drawn at.
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        entry.sizes.push_back({0, 0, {texture, nextTextureId(), surface->w, surface->h}});
+        auto texture = uploadTexture(m_renderer, surface, m_format);
+        if (!texture) {
+            fail(name, std::string("cannot make a texture: ") + SDL_GetError());
+            SDL_FreeSurface(surface);
+            return std::nullopt;
+        }
+        entry.sizes.push_back({0, 0, *texture});
     }
     SDL_FreeSurface(surface);
     return entry;
@@ -120,14 +126,11 @@ std::optional<SpriteCache::Texture> SpriteCache::rasterise(const std::string& na
         fail(name, "cannot rasterise " + entry.path.string() + ": " + IMG_GetError());
         return std::nullopt;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    auto texture = uploadTexture(m_renderer, surface, m_format);
     SDL_FreeSurface(surface);
-    if (!texture) {
+    if (!texture)
         fail(name, std::string("cannot make a texture: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Texture {texture, nextTextureId(), w, h};
+    return texture;
 }
 
 const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int width, int height)

@@ -24,7 +24,8 @@ class SpriteCache {
 public:
     using Texture = DrawTexture;
 
-    SpriteCache(SDL_Renderer* renderer, std::filesystem::path assets);
+    // Textures are made in `format`, the output's pixel format.
+    SpriteCache(SDL_Renderer* renderer, std::uint32_t format, std::filesystem::path assets);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -58,6 +59,7 @@ private:
     void fail(const std::string& name, const std::string& what);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;
     std::filesystem::path m_dir;
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 
 #include "engine/backend/sdl/text_layout.hpp"
+#include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/log.hpp"
 
 #include <SDL.h>
@@ -33,6 +34,14 @@ int widthOf(TTF_Font* face, std::string_view run)
     return width;
 }
 
+// The text's colour, opaque: its alpha is applied when the block is drawn.
+Rgba inkOf(const Text& text)
+{
+    Rgba ink = toRgba(text.color);
+    ink.a = 255;
+    return ink;
+}
+
 int column(TextAlignment alignment)
 {
     return static_cast<int>(alignment) % 3;
@@ -40,8 +49,9 @@ int column(TextAlignment alignment)
 
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::uint32_t format, const std::filesystem::path& assets)
     : m_renderer(renderer)
+    , m_format(format)
     , m_fontDir(assets / "fonts")
 {
     loadTable(assets);
@@ -119,7 +129,7 @@ TextRenderer::Key TextRenderer::keyFor(const Text& text, Frame frame)
 {
     return {text.text, text.font, pixelSize(text.fontSize, frame),
         text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0, frame.width, frame.height, text.alignment,
-        text.lineSpacing, text.wrap, text.overflowVertically};
+        text.lineSpacing, text.wrap, text.overflowVertically, inkOf(text)};
 }
 
 bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame) const
@@ -129,7 +139,7 @@ bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame) 
         && key.minPixelSize == (text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0)
         && key.width == frame.width && key.height == frame.height && key.alignment == text.alignment
         && key.lineSpacing == text.lineSpacing && key.wrap == text.wrap && key.overflow == text.overflowVertically
-        && key.text == text.text && key.font == text.font;
+        && key.ink == inkOf(text) && key.text == text.text && key.font == text.font;
 }
 
 const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
@@ -185,12 +195,13 @@ TextRenderer::Block TextRenderer::rasterise(const Key& key)
         return {};
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    // Transparent white, so that blending the white glyphs in keeps the colour pure.
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    // Transparent ink, so that blending the glyphs in keeps the colour pure.
+    const SDL_Color ink {key.ink.r, key.ink.g, key.ink.b, 255};
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 0));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty())
             continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, lines[i].c_str(), SDL_Color {255, 255, 255, 255});
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, lines[i].c_str(), ink);
         if (!rendered)
             continue;
         int x = column(key.alignment) * (width - widths[i]) / 2;
@@ -198,12 +209,9 @@ TextRenderer::Block TextRenderer::rasterise(const Key& key)
         SDL_BlitSurface(rendered, nullptr, surface, &at);
         SDL_FreeSurface(rendered);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    auto block = uploadTexture(m_renderer, surface, m_format);
     SDL_FreeSurface(surface);
-    if (!texture)
-        return {};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, nextTextureId(), width, height};
+    return block.value_or(Block {});
 }
 
 bool TextRenderer::covers(const std::string& name, std::string_view text)

@@ -26,7 +26,8 @@ namespace engine {
 // changes or it is no longer drawn.
 class TextRenderer {
 public:
-    // White text on transparency, tight around the lines; tinted when drawn.
+    // The text in its colour on transparency, tight around the lines; drawn
+    // with the colour's alpha.
     using Block = DrawTexture;
     // The rect the text is laid out in, in output pixels.
     struct Frame {
@@ -35,7 +36,8 @@ public:
         int height = 0;
     };
 
-    TextRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets);
+    // Blocks are made in `format`, the output's pixel format.
+    TextRenderer(SDL_Renderer* renderer, std::uint32_t format, const std::filesystem::path& assets);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -63,6 +65,8 @@ private:
         float lineSpacing = 1.0f;
         bool wrap = true;
         bool overflow = false;
+        // Glyphs are rasterised in the colour: tinting white ones costs far more at each draw.
+        Rgba ink;
 
         bool operator==(const Key&) const = default;
     };
@@ -83,6 +87,7 @@ private:
     void fontFailed(const std::string& name, const std::string& what);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;
     std::filesystem::path m_fontDir;
     std::map<std::string, std::filesystem::path, std::less<>> m_table;
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;

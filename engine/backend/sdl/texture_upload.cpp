@@ -1,0 +1,58 @@
+#include "engine/backend/sdl/texture_upload.hpp"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+bool everyPixelOpaque(const SDL_Surface& surface)
+{
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0)
+        return true;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) != alpha)
+                return false;
+        }
+    }
+    return true;
+}
+
+}
+
+std::uint32_t textureFormat(SDL_Renderer* renderer, SDL_Surface* offscreen, SDL_Window* window)
+{
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_RendererInfo info;
+    if (offscreen)
+        format = offscreen->format->format;
+    else if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0)
+        format = info.texture_formats[0];
+    else if (window)
+        format = SDL_GetWindowPixelFormat(window);
+    const bool usable = SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format);
+    return usable ? format : SDL_PIXELFORMAT_ARGB8888;
+}
+
+std::optional<DrawTexture> uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format)
+{
+    SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (!converted)
+        return std::nullopt;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    std::optional<DrawTexture> made;
+    if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        made = DrawTexture {texture, nextTextureId(), converted->w, converted->h, everyPixelOpaque(*converted)};
+    } else if (texture) {
+        SDL_DestroyTexture(texture);
+    }
+    if (converted != surface)
+        SDL_FreeSurface(converted);
+    return made;
+}
+
+}
