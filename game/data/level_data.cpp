@@ -3,6 +3,7 @@
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/files.hpp"
+#include "game/popups/page_limits.hpp"
 #include "game/data/app_names.hpp"
 
 #include <tuple>
@@ -162,19 +163,6 @@ std::vector<JsonNode> elementsExactly(const JsonNode& node, std::size_t count, c
     return items;
 }
 
-// A resource name as images take it: a path under sprites/, with or without
-// its .svg or .png extension.
-std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir)
-{
-    std::string name = node.name();
-    std::filesystem::path base = spritesDir / name;
-    auto exists = [](const std::filesystem::path& path) { return engine::Files::isFile(path); };
-    bool found = base.has_extension() ? exists(base) : exists(base.string() + ".svg") || exists(base.string() + ".png");
-    if (!found)
-        node.fail("expected a sprite under sprites/, found none for " + node.text());
-    return name;
-}
-
 PersonSpriteNames readSpriteNames(const JsonNode& node, const std::filesystem::path& spritesDir)
 {
     std::vector<JsonNode> items = elementsExactly(node, kPersonSpriteCount, "sprite names (image bank children 0 to 6)");
@@ -257,11 +245,19 @@ void readAllInstructions(const std::filesystem::path& assetsDir, LevelAssets& as
     }
 }
 
+// A notification is read on the map at one sitting: a few pages at most.
+constexpr int kNotificationPages = 3;
+
 std::shared_ptr<const NotificationAsset> readNotification(const JsonNode& node)
 {
     if (node.isNull())
         return nullptr;
-    return readTexts(node, "_notificationList", &NotificationAsset::_notificationList);
+    auto notification = readTexts(node, "_notificationList", &NotificationAsset::_notificationList);
+    const int lines = static_cast<int>(notification->_notificationList.size());
+    if (paging::pagesFor(lines) > kNotificationPages)
+        node.at("_notificationList").fail("expected a notification the popup shows on " + std::to_string(kNotificationPages)
+            + " pages at most, got " + std::to_string(lines) + " lines on " + std::to_string(paging::pagesFor(lines)));
+    return notification;
 }
 
 void readNotifications(const std::filesystem::path& assetsDir, LevelAssets& assets)
@@ -398,6 +394,17 @@ void readRecap(const std::filesystem::path& assetsDir, LevelAssets& assets)
     assets.stars.normalise();
 }
 
+}
+
+std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir)
+{
+    std::string name = node.name();
+    std::filesystem::path base = spritesDir / name;
+    auto exists = [](const std::filesystem::path& path) { return engine::Files::isFile(path); };
+    bool found = base.has_extension() ? exists(base) : exists(base.string() + ".svg") || exists(base.string() + ".png");
+    if (!found)
+        node.fail("expected a sprite under sprites/, found none for " + node.text());
+    return name;
 }
 
 void StarThresholds::normalise()

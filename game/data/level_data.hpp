@@ -70,6 +70,11 @@ struct LevelAssets {
     void bindSpriteBanks(const BankMaker& makeBank);
 };
 
+// The sprite the node names, as images take it: a path under `spritesDir`
+// with or without its .svg or .png extension; fails naming the place when no
+// such file exists.
+std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir);
+
 // Reads persons.json, instructions.json, notifications.json, levels.json and
 // recap.json from `assetsDir`/data; every sprite name must name a file under
 // `assetsDir`/sprites. Any field that is missing, of the wrong type, out of

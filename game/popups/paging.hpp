@@ -6,6 +6,7 @@
 #include "engine/core/view.hpp"
 #include "engine/ui/text.hpp"
 #include "game/play/buttons.hpp"
+#include "game/popups/page_limits.hpp"
 
 #include <string>
 #include <utility>
@@ -14,8 +15,6 @@
 // field names, so each step is written once here over either of them.
 namespace game::paging {
 
-inline constexpr int kFirstPageStrings = 6;
-inline constexpr int kLaterPageStrings = 10;
 inline constexpr int kLineStep = 75;
 inline constexpr int kTextLayer = 10;
 // A text too long for its line shrinks down to this size, then wraps.

@@ -1,5 +1,7 @@
 #include "game/scenes/sprite_layout.hpp"
 
+#include "game/data/level_data.hpp"
+
 #include <cassert>
 #include <cstdlib>
 
@@ -75,12 +77,12 @@ std::map<std::string, LabelStyle> readStyles(const std::optional<JsonNode>& node
     return styles;
 }
 
-SpriteLayout readLayout(const JsonNode& entry)
+SpriteLayout readLayout(const JsonNode& entry, const std::filesystem::path& spritesDir)
 {
     SpriteLayout layout;
-    if (auto sprite = entry.find("sprite"); sprite && !sprite->isNull())
-        layout.sprite = sprite->string();
     layout.size = readPair(entry.at("size"));
+    if (auto sprite = entry.find("sprite"); sprite && !sprite->isNull())
+        layout.sprite = spriteName(*sprite, spritesDir);
     layout.fields = readRects(entry.find("fields"));
     layout.labels = readRects(entry.find("labels"));
     layout.labelStyles = readStyles(entry.find("labelStyles"));
@@ -124,7 +126,7 @@ LoadResult<SpriteLayouts> loadSpriteLayouts(const std::filesystem::path& assetsD
         for (const auto& [name, entry] : root.members()) {
             if (name == "backgrounds" || name == "desks" || name == "units")
                 continue;
-            result.layouts[name] = readLayout(entry);
+            result.layouts[name] = readLayout(entry, assetsDir / "sprites");
         }
         return result;
     } catch (const LoadFailure& failure) {

@@ -49,7 +49,7 @@ CAST = [
     dict(id="p16", gender="MALE", maturity="ADULT", firstName="Minh", lastName="Nguyen", country="Viêt Nam", age=52,
          skin=SKIN["light"], hair="short", hair_color="#25201e", eye_color="#2e211a", glasses="#1f2a3a",
          clothes="suit", clothes_color="#5a5f66", accent="#dfe8f0", tie="#2f6f8f"),
-    dict(id="p14", gender="MALE", maturity="CHILD", firstName="Noah", lastName="Kamara", country="Côte d'Ivoire", age=9,
+    dict(id="p14", gender="MALE", maturity="CHILD", firstName="Noah", lastName="Kamara", country="Côte d’Ivoire", age=9,
          skin=SKIN["dark"], hair="buzz", hair_color="#16110e", eye_color="#2e1c12",
          clothes="hoodie", clothes_color="#f08a24", accent="#ffffff"),
     dict(id="p17", gender="FEMALE", maturity="CHILD", firstName="Inès", lastName="Haddad", country="Algérie", age=6,

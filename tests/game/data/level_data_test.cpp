@@ -251,6 +251,10 @@ const BrokenCase kBrokenCases[] = {
         "notifications.json: /notifications/0: expected the field _notificationList"},
     {"InstructionsWithNotificationLines", "instructions.json", "/instructions/0/_notificationList", json::array(),
         "instructions.json: /instructions/0/_notificationList: unexpected field"},
+    {"NotificationLongerThanThreePages", "notifications.json", "/notifications/0/_notificationList",
+        json(std::vector<std::string>(26, "ligne")),
+        "notifications.json: /notifications/0/_notificationList: expected a notification the popup shows on 3 pages at "
+        "most, got 26 lines on 4"},
     {"NotificationPerLevel", "notifications.json", "/notifications/6", std::nullopt,
         "notifications.json: /notifications: expected 7 entries, one per level (null for none), got 6"},
     {"ShareAboveOne", "recap.json", "/TwoStarPourcentage", json(1.5),

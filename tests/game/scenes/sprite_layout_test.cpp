@@ -42,3 +42,15 @@ TEST(SpriteLayout, ABrokenManifestNamesThePlace)
     EXPECT_EQ(art.error().pointer, "/visa/size");
     EXPECT_NE(art.error().expected.find("[width, height]"), std::string::npos);
 }
+
+TEST(SpriteLayout, ASpriteWithoutItsFileNamesThePlace)
+{
+    engine::testing::TempDataDir dir;
+    std::filesystem::create_directories(dir.path() / "sprites");
+    std::ofstream(dir.path() / "sprites" / "layout.json")
+        << R"({"backgrounds": [], "desks": [], "Forms.opened": {"sprite": "documents/forms_opened", "size": [900, 1250]}})";
+    auto art = loadSpriteLayouts(dir.path());
+    ASSERT_FALSE(art.ok());
+    EXPECT_EQ(art.error().message(),
+        "layout.json: /Forms.opened/sprite: expected a sprite under sprites/, found none for \"documents/forms_opened\"");
+}
