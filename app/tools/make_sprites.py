@@ -13,7 +13,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sprite_art import cast, desks, documents, papers, people, places, progression, town, ui  # noqa: E402
+from sprite_art import cast, comfort, desks, documents, papers, people, places, progression, town, ui  # noqa: E402
 
 ALLOWED = {"svg", "defs", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
            "linearGradient", "radialGradient", "stop"}
@@ -124,7 +124,7 @@ def main():
         if fields:
             layout[f"ui.{name}"] = {"sprite": sprite, "size": size_of(text), "fields": fields}
 
-    for module in (progression, town):
+    for module in (progression, town, comfort):
         for name, fn in module.ALL.items():
             out.put(name, fn())
 

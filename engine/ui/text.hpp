@@ -3,6 +3,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
+#include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -13,10 +15,21 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// What the player chose for reading, applied to every text as it is drawn:
+// sizes scaled and fonts replaced by others of the font table, a text then
+// shrinking where it must to stay within its rect.
+struct TextReading {
+    float sizeScale = 1.0f;
+    std::map<std::string, std::string, std::less<>> fontReplacements;
+};
+
 // UTF-8 text laid out inside the view's rect.
 class Text : public Cloneable<Text> {
 public:
     static constexpr const char* kBuiltinFont = "Arial.ttf";
+
+    // One for the whole process; backends read it at every draw.
+    static TextReading& reading();
 
     std::string text;
     // A resource name from the font table; the built-in font when empty.
@@ -32,6 +45,11 @@ public:
     bool wrap = true;
     // Lines below the rect's bottom are drawn (true) or cut (false).
     bool overflowVertically = false;
+
+    // The font, size and smallest size drawn, after the reading preferences.
+    const std::string& shownFont() const;
+    int shownFontSize() const;
+    int shownMinFontSize() const;
 };
 
 }

@@ -17,6 +17,7 @@
 #include "game/popups/manual_button.hpp"
 #include "game/popups/next_inconsistencies_page_button.hpp"
 #include "game/popups/next_instructions_page_button.hpp"
+#include "game/popups/popup_contrast.hpp"
 #include "game/scenes/canvas.hpp"
 #include "game/scenes/view_building.hpp"
 
@@ -154,7 +155,12 @@ void buildPopups(FolderParts& parts)
     parts.report = popupPanel(popups, "Report", "ui/popup_header_dark");
     // The report writes in white: its sheet is the same panel, darkened.
     parts.report.panel->get<engine::Image>()->color = {0.24f, 0.29f, 0.38f, 1.0f};
+    parts.report.panel->add<PopupContrast>();
     parts.instructions = popupPanel(popups, "Instructions", "ui/popup_header");
+    parts.instructions.panel->add<PopupContrast>([](PopupContrast& contrast) {
+        contrast.contrastPanel = {1.0f, 1.0f, 1.0f, 1.0f};
+        contrast.contrastText = {0.0f, 0.0f, 0.0f, 1.0f};
+    });
 }
 
 template<typename P>

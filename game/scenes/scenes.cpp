@@ -6,6 +6,7 @@
 #include "game/play/game_manager.hpp"
 #include "game/progress/current_date.hpp"
 #include "game/progress/progression.hpp"
+#include "game/progress/settings.hpp"
 #include "game/progress/world_map.hpp"
 #include "game/scenes/document_kit.hpp"
 #include "game/scenes/folder_template.hpp"
@@ -100,6 +101,8 @@ void registerScenes(engine::App& app, std::shared_ptr<const GameContent> content
     add(kFirstScene, build::buildTitleScene);
     add(kDeskScene, buildDeskScene);
     add(kRecapScene, build::buildRecapScene);
+    // Before the first scene is drawn, so that its texts show as the player chose.
+    ReadingComfort::loadAndApply();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "game/progress/badges.hpp"
 #include "game/progress/options.hpp"
 #include "game/progress/player_data.hpp"
+#include "game/progress/reading_options.hpp"
 #include "game/progress/update_stars.hpp"
 #include "game/progress/world_map.hpp"
 #include "game/scenes/canvas.hpp"
@@ -212,6 +213,19 @@ PerfectFinishBadgeButton* addBadges(engine::View* screen, engine::Scene& scene, 
     return menu->child(kLevels)->add<PerfectFinishBadgeButton>();
 }
 
+// Three rows under the sound switch: text size, reading font, high contrast.
+void addReadingOptions(engine::View* menu)
+{
+    auto* options = menu->add<ReadingOptions>();
+    auto row = [&](const char* name, float y, void (ReadingOptions::*operation)()) {
+        engine::View* view = button(menu, name, "ui/button_wide_blue", {700, 120}, {0, y}, options, operation);
+        return caption(view, "Label", "", 44, {640, 90}, {0, 4})->get<engine::Text>();
+    };
+    options->textSizeLabel = row("TextSizeButton", 160, &ReadingOptions::CycleTextSize);
+    options->readingFontLabel = row("ReadingFontButton", 20, &ReadingOptions::ToggleReadingFont);
+    options->highContrastLabel = row("HighContrastButton", -120, &ReadingOptions::ToggleHighContrast);
+}
+
 void addOptions(engine::View* screen, engine::View* bar)
 {
     engine::View* opener = addCornerButton(bar, "OptionsButton", "ui/button_options", {420, 0});
@@ -223,8 +237,9 @@ void addOptions(engine::View* screen, engine::View* bar)
     button(menu, "CloseOptionsButton", "ui/button_close", {110, 110}, {370, 578}, options, &OptionController::CloseOptionMenu);
     caption(menu, "SoundLabel", "Son et musique", 50, {500, 90}, {-110, 300}, kInk);
     addMuteButton(menu, {280, 300})->setLocalScale({1.3f, 1.3f});
-    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts\net les notifications.", 40, {760, 200}, {0, 20}, kInk);
-    engine::View* reset = image(menu, "ResetButton", "ui/button_wide_red", {620, 150}, {0, -160});
+    addReadingOptions(menu);
+    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts\net les notifications.", 40, {760, 200}, {0, -260}, kInk);
+    engine::View* reset = image(menu, "ResetButton", "ui/button_wide_red", {620, 150}, {0, -450});
     caption(reset, "Label", "Tout effacer", 54, {520, 100}, {0, 4});
 
     engine::View* dialog = sheet(screen, "AreYouSure", "screens/dialog_sheet");

@@ -125,21 +125,32 @@ int TextRenderer::pixelSize(int fontSize, Frame frame)
     return std::clamp(static_cast<int>(std::lround(fontSize * frame.pixelScale)), 1, kMaxPixelSize);
 }
 
-TextRenderer::Key TextRenderer::keyFor(const Text& text, Frame frame)
+const std::string& TextRenderer::drawnFont(const Text& text)
 {
-    return {text.text, text.font, pixelSize(text.fontSize, frame),
-        text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0, frame.width, frame.height, text.alignment,
-        text.lineSpacing, text.wrap, text.overflowVertically, inkOf(text)};
+    const std::string& shown = text.shownFont();
+    if (&shown == &text.font || covers(shown, text.text))
+        return shown;
+    return text.font;
 }
 
-bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame) const
+int TextRenderer::minPixelSize(const Text& text, Frame frame)
+{
+    return text.shownMinFontSize() > 0 ? pixelSize(text.shownMinFontSize(), frame) : 0;
+}
+
+TextRenderer::Key TextRenderer::keyFor(const Text& text, Frame frame)
+{
+    return {text.text, drawnFont(text), pixelSize(text.shownFontSize(), frame), minPixelSize(text, frame),
+        frame.width, frame.height, text.alignment, text.lineSpacing, text.wrap, text.overflowVertically, inkOf(text)};
+}
+
+bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame)
 {
     const Key& key = cached.key;
-    return key.pixelSize == pixelSize(text.fontSize, frame)
-        && key.minPixelSize == (text.minFontSize > 0 ? pixelSize(text.minFontSize, frame) : 0)
+    return key.pixelSize == pixelSize(text.shownFontSize(), frame) && key.minPixelSize == minPixelSize(text, frame)
         && key.width == frame.width && key.height == frame.height && key.alignment == text.alignment
         && key.lineSpacing == text.lineSpacing && key.wrap == text.wrap && key.overflow == text.overflowVertically
-        && key.ink == inkOf(text) && key.text == text.text && key.font == text.font;
+        && key.ink == inkOf(text) && key.text == text.text && key.font == drawnFont(text);
 }
 
 const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)

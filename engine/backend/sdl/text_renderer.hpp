@@ -80,8 +80,12 @@ private:
     TTF_Font* font(const std::string& name, int pixelSize);
     TTF_Font* open(const std::string& name, int pixelSize);
     static int pixelSize(int fontSize, Frame frame);
-    static Key keyFor(const Text& text, Frame frame);
-    bool matches(const Cached& cached, const Text& text, Frame frame) const;
+    // The smallest pixel size the text may shrink to; 0 when it does not shrink.
+    static int minPixelSize(const Text& text, Frame frame);
+    // A reading font stands in for the text's own only where it has every glyph of it.
+    const std::string& drawnFont(const Text& text);
+    Key keyFor(const Text& text, Frame frame);
+    bool matches(const Cached& cached, const Text& text, Frame frame);
     std::optional<TextFit> fit(const Key& key);
     Block rasterise(const Key& key);
     void fontFailed(const std::string& name, const std::string& what);

@@ -487,6 +487,14 @@ TEST_F(Screenshot, EveryTableFontHasTheFrenchLettersAndSigns)
     EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();
 }
 
+TEST_F(Screenshot, TheReadingFontsHaveTheFrenchLetters)
+{
+    const std::string french = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ•«»’€°";
+    for (const char* font : {"OpenDyslexic", "OpenDyslexic Bold"})
+        EXPECT_TRUE(m_backend->fontCovers(font, french)) << font;
+    EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();
+}
+
 TEST_F(Screenshot, AMissingOrBrokenFontFileFallsBackWithOneLogLineEach)
 {
     m_assets.write("data/fonts.json", R"({"fonts": {

@@ -7,6 +7,7 @@
 #include "game/popups/inconsistencies_popup.hpp"
 #include "game/popups/instructions_popup.hpp"
 #include "game/popups/notification_popup.hpp"
+#include "game/progress/settings.hpp"
 #include "game/scenes/canvas.hpp"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,9 @@ protected:
             ++m_checked;
             EXPECT_FALSE(fit->cut) << pathOf(view) << ": \"" << text << "\" is cut";
             const int floor = view.name().starts_with("Label_") ? std::min(kSmallestLabel, smallest) : smallest;
-            EXPECT_GE(fit->pixelSize, floor) << pathOf(view) << ": \"" << text << "\"";
+            if (m_checkSmallest) {
+                EXPECT_GE(fit->pixelSize, floor) << pathOf(view) << ": \"" << text << "\"";
+            }
         });
     }
 
@@ -119,6 +122,8 @@ protected:
         ADD_FAILURE() << "the popup pages on and on";
     }
 
+    void expectEveryPopupWhole();
+
     engine::ManualClock m_clock;
     engine::ScopedClock m_scopedClock {m_clock};
     engine::testing::TempDataDir m_dataDir;
@@ -127,11 +132,14 @@ protected:
     std::unique_ptr<engine::SdlBackend> m_backend;
     std::unique_ptr<engine::App> m_app;
     int m_checked = 0;
+    // Off where the player chose a larger text or another font, which may shrink where it must.
+    bool m_checkSmallest = true;
 };
 
 }
 
-TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
+// The popups of every level, each page.
+void TextFit::expectEveryPopupWhole()
 {
     for (int level = 1; level <= kLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -143,11 +151,27 @@ TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
             auto& report = *folder.find("Popups/Report")->get<InconsistenciesPopup>();
             for (auto button : {Buttons::BUTTON::ACCEPTBUTTON, Buttons::BUTTON::REJECTBUTTON})
                 expectPagesWhole(report, [&] { report.GenerateStrings(button); });
+            if (!m_checkSmallest)
+                expectWhole(*folder.find("Documents/Opened"), 1);
         }
         NotificationPopup& notification = *NotificationPopup::instance.get();
         notification.GenerateNotification(level - 1);
         expectLaterPagesWhole(notification);
     }
+}
+
+TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
+{
+    expectEveryPopupWhole();
+    EXPECT_GT(m_checked, 1000);
+}
+
+TEST_F(TextFit, InTheLargestTextAndTheReadingFontEveryPopupAndDocumentTextShowsWhole)
+{
+    m_checkSmallest = false;
+    ReadingComfort::apply({Settings::TextSize::VeryLarge, true, true});
+    expectEveryPopupWhole();
+    ReadingComfort::apply({});
     EXPECT_GT(m_checked, 1000);
 }
 
