@@ -2,6 +2,7 @@
 
 #include "engine/services/log.hpp"
 #include "game/dossiers/level_documents.hpp"
+#include "game/play/decision_cue.hpp"
 #include "game/play/folder.hpp"
 #include "game/popups/inconsistencies_popup.hpp"
 #include "game/progress/player.hpp"
@@ -38,6 +39,7 @@ void DecisionButton::remapRefs(engine::Remap& remap)
     remap(_nextButton);
     remap(_neutralExpression);
     remap(_inconsistenciesPopup);
+    remap(_decisionCue);
 }
 
 void DecisionButton::clearEarlierReport()
@@ -73,6 +75,8 @@ bool DecisionButton::folderDocsAreValid() const
 
 void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine)
 {
+    if (auto* cue = _decisionCue.get())
+        cue->show(right);
     if (right) {
         Player::SetCaseAnswer(true);
         engine::Log::line(rightLine);

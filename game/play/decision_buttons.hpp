@@ -8,6 +8,7 @@
 
 namespace game {
 
+class DecisionCue;
 class InconsistenciesPopup;
 
 // What the accept and reject buttons share: the folder views a decision
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::View> _nextButton;
     engine::Ref<engine::View> _neutralExpression;
     engine::Ref<engine::View> _inconsistenciesPopup;
+    // Says whether the decision was right.
+    engine::Ref<DecisionCue> _decisionCue;
 
     bool receivesTaps() const override { return true; }
     void remapRefs(engine::Remap& remap) override;

@@ -63,13 +63,16 @@ void ProgressionBar::Calculateprogress()
         return;
     // An empty level has nothing to show rather than a bar filled with 0 / 0.
     std::size_t cases = controller->caseAnswers.size();
-    image->fillAmount =
-        cases == 0 ? 0.0f : static_cast<float>(CalculatingNumberOfCasesSolved()) / static_cast<float>(cases);
+    int solved = CalculatingNumberOfCasesSolved();
+    image->fillAmount = cases == 0 ? 0.0f : static_cast<float>(solved) / static_cast<float>(cases);
+    if (engine::Text* count = countText.get())
+        count->text = std::to_string(solved) + " / " + std::to_string(cases);
 }
 
 void ProgressionBar::remapRefs(engine::Remap& remap)
 {
     remap(progressionImage);
+    remap(countText);
 }
 
 }

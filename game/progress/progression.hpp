@@ -4,6 +4,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/remap.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 #include <vector>
 
@@ -27,10 +28,12 @@ protected:
     void onCreated() override;
 };
 
-// Fills with the share of folders answered right so far.
+// Fills with the share of folders answered right so far, and says it:
+// "7 / 13", seven right of thirteen folders.
 class ProgressionBar : public engine::Cloneable<ProgressionBar> {
 public:
     engine::Ref<engine::Image> progressionImage;
+    engine::Ref<engine::Text> countText;
 
     int CalculatingNumberOfCasesSolved() const;
     void Calculateprogress();

@@ -7,6 +7,7 @@
 #include "game/dossiers/document_sets.hpp"
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
+#include "game/play/decision_cue.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/folder_cover.hpp"
 #include "game/play/full_folder.hpp"
@@ -59,6 +60,7 @@ struct FolderParts {
     engine::View* manual = nullptr;
     PopupChrome report;
     PopupChrome instructions;
+    DecisionCue* cue = nullptr;
 };
 
 // The applicant seen over the counter; the portrait layers are laid out per
@@ -163,6 +165,27 @@ void buildPopups(FolderParts& parts)
     });
 }
 
+// Over the popups, between the status line and the report's top edge.
+void buildCue(FolderParts& parts)
+{
+    engine::View* holder = parts.root->addChild("Cue");
+    build::stretch(holder);
+    engine::View* panel = build::image(holder, "CuePanel", "ui/cue_panel", {640, 150}, {-120, 815});
+    panel->setLocalScale({0.8f, 0.8f});
+    panel->get<engine::Image>()->tapBlocking = false;
+    panel->setActive(false);
+    engine::View* icon = build::image(panel, "Icon", "", {110, 110}, {-225, 4});
+    icon->get<engine::Image>()->tapBlocking = false;
+    engine::View* label = build::text(panel, "Label", "",
+        {56, "Passport Bold", {0.15f, 0.2f, 0.29f, 1.0f}, engine::TextAlignment::MiddleLeft}, {430, 110}, {65, 4});
+    label->get<engine::Text>()->minFontSize = 36;
+    parts.cue = holder->add<DecisionCue>([&](DecisionCue& cue) {
+        cue.panel = panel;
+        cue.icon = icon->get<engine::Image>();
+        cue.label = label->get<engine::Text>();
+    });
+}
+
 template<typename P>
 void wirePopup(P& popup, const FolderParts& parts, const PopupChrome& chrome)
 {
@@ -185,6 +208,7 @@ void wireDecision(DecisionButton& button, const FolderParts& parts, Inconsistenc
     button._nextButton = parts.next;
     button._neutralExpression = parts.personArt->child(0);
     button._inconsistenciesPopup = parts.report.panel;
+    button._decisionCue = parts.cue;
 }
 
 struct LabelSize {
@@ -274,6 +298,7 @@ engine::View* buildFolderTemplate(engine::Scene& scene, const FolderTemplateInpu
     buildMarkings(parts);
     buildButtons(parts);
     buildPopups(parts);
+    buildCue(parts);
     addComponents(parts, inputs);
     return parts.root;
 }

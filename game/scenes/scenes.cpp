@@ -38,7 +38,12 @@ engine::View* buildHud(engine::Scene& scene, const SpriteLayouts& art, Progressi
     frame->setLocalScale({0.8f, 0.8f});
     engine::View* fill = build::image(frame, "Fill", "ui/progress_fill", {900, 60});
     frame->setActive(false);
-    bar = frame->add<ProgressionBar>([&](ProgressionBar& b) { b.progressionImage = fill->get<engine::Image>(); });
+    engine::View* count = build::text(frame, "Count", "",
+        {40, "Passport Bold", {1, 1, 1, 1}, engine::TextAlignment::MiddleCenter}, {300, 56});
+    bar = frame->add<ProgressionBar>([&](ProgressionBar& b) {
+        b.progressionImage = fill->get<engine::Image>();
+        b.countText = count->get<engine::Text>();
+    });
     const SpriteLayout& plateArt = art.at("ui.date_plate");
     // In the frame of the departures board that the entry desk's background hangs there.
     engine::View* plate = build::image(hud, "DatePlate", plateArt.sprite, plateArt.size, {310, 829});
