@@ -1,0 +1,87 @@
+#pragma once
+
+#include "tests/game/scenes/scene_checks.hpp"
+
+#include "engine/backend/sdl/sdl_backend.hpp"
+#include "engine/core/tree.hpp"
+#include "engine/services/clock.hpp"
+#include "game/scenes/canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace game::testing {
+
+// The game drawn offscreen at phone size, driven by taps on named views;
+// every frame it shows can be kept as a PNG in $GUICHET_SCREENSHOT_DIR.
+class Screens {
+public:
+    explicit Screens(int firstScene, const PlayerData& record)
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SaveSystem::SaveData(record);
+        engine::SdlBackend::Options options;
+        options.offscreen = true;
+        options.sound = false;
+        options.width = 1080;
+        options.height = 1920;
+        options.canvas = kCanvasSize;
+        options.assets = engine::assetDir(kAppNames);
+        m_backend = engine::SdlBackend::open(options);
+        EXPECT_TRUE(m_backend);
+        m_app = std::make_unique<engine::App>(*m_backend);
+        registerScenes(*m_app, content());
+        m_app->start(firstScene);
+        frames(2);
+    }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_clock.advance(engine::testing::Harness::kFrameSeconds);
+            m_app->runFrame();
+        }
+    }
+
+    // The loader's half-second wait and the scene load.
+    void waitForScene() { frames(36); }
+
+    // The first active view of that name, or none.
+    engine::View* find(const std::string& name) const { return engine::findView(name); }
+
+    void tap(const std::string& name)
+    {
+        engine::View* view = engine::findView(name);
+        ASSERT_TRUE(view) << "no active view named " << name;
+        m_app->tap(engine::testing::worldCenter(*view));
+        frames(2);
+    }
+
+    // Draws the frame, keeps it where asked, and checks that no sprite was missing.
+    void shot(const std::string& name)
+    {
+        frames(1);
+        if (const char* dir = std::getenv("GUICHET_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(m_backend->savePng(std::filesystem::path(dir) / (name + ".png")));
+        }
+        for (const std::string& line : m_log.lines()) {
+            EXPECT_FALSE(line.starts_with("Sprite \"")) << name << ": " << line;
+        }
+        EXPECT_GT(m_app->frameCount(), 0u);
+    }
+
+private:
+    engine::testing::TempDataDir m_dataDir;
+    engine::ScopedToday m_today {engine::Date(2026, 12, 23)};
+    engine::ManualClock m_clock;
+    engine::ScopedClock m_scopedClock {m_clock};
+    engine::LogCapture m_log;
+    std::unique_ptr<engine::SdlBackend> m_backend;
+    std::unique_ptr<engine::App> m_app;
+};
+
+}
