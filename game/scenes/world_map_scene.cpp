@@ -238,7 +238,7 @@ void addOptions(engine::View* screen, engine::View* bar)
     caption(menu, "SoundLabel", "Son et musique", 50, {500, 90}, {-110, 300}, kInk);
     addMuteButton(menu, {280, 300})->setLocalScale({1.3f, 1.3f});
     addReadingOptions(menu);
-    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts\net les notifications.", 40, {760, 200}, {0, -260}, kInk);
+    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts et les notifications.", 40, {760, 200}, {0, -260}, kInk);
     engine::View* reset = image(menu, "ResetButton", "ui/button_wide_red", {620, 150}, {0, -450});
     caption(reset, "Label", "Tout effacer", 54, {520, 100}, {0, 4});
 
