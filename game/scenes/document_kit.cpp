@@ -225,7 +225,8 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
     makeOpened(drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
         {"country", "name", "age", "number", "expiryDate", "photo", "ghostPhoto"},
         {{"name", "Nom et prénom"}, {"country", "Nationalité"}, {"age", "Âge"}, {"number", "N° du titre"},
-            {"expiryDate", "Date d'expiration"}}));
+            {"expiryDate", "Date d’expiration"}},
+        "TITRE DE SÉJOUR"));
     m_templates["ResidencePermit"] = permit;
 }
 

@@ -129,7 +129,6 @@ void buildButtons(FolderParts& parts)
     parts.manual->setLocalScale({0.75f, 0.75f});
 }
 
-
 // A popup's panel: a shield over the whole canvas first, so that while the
 // popup is open only its close and next-page buttons take taps; then the
 // first page's header band, the close button on the top right corner, clear

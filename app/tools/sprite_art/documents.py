@@ -134,6 +134,7 @@ def permit_closed():
 def permit_opened():
     W, H = 900, 580
     defs, b = _card_base(W, H, 36, 92)
+    defs.append(radial("holo", 0.35, 0.35, 0.7, [(0, "#ffffff"), (0.35, "#d8f0ff"), (0.6, "#f2d8ff"), (0.85, "#d8ffe6"), (1, "#c0c8e0")]))
     b += guilloche(20, 110, 880, 560, "#7f9fc0", rows=12, amp=8, period=150, opacity=0.22)
     b += rosette(600, 330, 150, "#8f9fc8", petals=18, opacity=0.16)
     b += emblem(64, 47, 30, "#ffffff", inner="#2f5d8a")
@@ -153,8 +154,9 @@ def permit_opened():
     b += f.out
     b += chip(310, 450, 96, 72)
     b += mrz(440, 456, 420, 3, "#4b5a80", h=12, gap=22)
-    b += [rect(40, 450, 240, 80, "#ffffff", rx=6, opacity=0.45), line(52, 512, 268, 512, "#4b5a80", 2, opacity=0.5)]
-    f.fields["signature"] = [40, 450, 240, 80]
+    # the issuing office's holographic seal, where a bare signature strip would read as unfinished
+    b += [circle(160, 490, 46, "url(#holo)", stroke="#b8c0d8", stroke_width=2),
+          poly(star_points(160, 490, 24, 10), "#ffffff", opacity=0.6)]
     f.fields["title"] = [110, 22, 630, 52]
     return doc(W, H, b, defs), f.layout()
 
