@@ -46,9 +46,11 @@ void InconsistenciesPopup::GenerateStrings(Buttons::BUTTON button)
     const LevelDocuments* documents = folderDocuments();
     if (!documents)
         return;
-    for (const RecordRef& record : documents->_documentsMicroInfoDict) {
-        if (record)
-            examine(*record, button);
+    reportedButton = button;
+    const auto& records = documents->_documentsMicroInfoDict;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        if (records[index])
+            examine(*records[index], index, button);
     }
 }
 
@@ -63,6 +65,7 @@ void InconsistenciesPopup::mainStrings(const StringValidityPairList& stringValid
 void InconsistenciesPopup::DestroyPopupStringsAndViews()
 {
     Popup::DestroyPopupStringsAndViews();
+    findings.clear();
     specificDocsAreConsistent = true;
     specificDocsMicroInfoAreConsistent = true;
     specificStringsCounter = 0;
@@ -78,34 +81,43 @@ const LevelDocuments* InconsistenciesPopup::folderDocuments() const
     return documents;
 }
 
-void InconsistenciesPopup::examine(const StringValidityPairList& record, Buttons::BUTTON button)
+void InconsistenciesPopup::examine(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button)
 {
     tempSpecificDocMicroInfoIsConsistent = true;
     tempPopupStringList = {};
     // A document with details is judged by its details alone.
     if (!record.empty()) {
-        examineDetails(record, button);
+        examineDetails(record, index, button);
         return;
     }
     if (overlooked(record.documentMainInfo.value, button)) {
         popupStringList.emplace_back("• " + record.documentMainInfo.frenchName, STRING_TYPE::PRIMARY);
+        findings.push_back({index, std::nullopt});
         countListed();
     }
 }
 
-void InconsistenciesPopup::examineDetails(const StringValidityPairList& record, Buttons::BUTTON button)
+void InconsistenciesPopup::examineDetails(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button)
 {
-    for (const StringValidityPair& detail : record) {
+    std::vector<ReportFinding> details;
+    const StringValidityPairList::Details& all = record.GetEnumerator();
+    for (std::size_t d = 0; d < all.size(); ++d) {
+        const StringValidityPair& detail = all[d];
         if (!overlooked(detail.value, button))
             continue;
         tempPopupStringList.emplace_back("◦ " + detail.frenchName, STRING_TYPE::SECONDARY);
+        details.push_back({index, d});
         countListed();
         tempSpecificDocMicroInfoIsConsistent = false;
     }
     if (tempSpecificDocMicroInfoIsConsistent)
         return;
+    const std::size_t before = popupStringList.size();
     mainStrings(record, button);
+    if (popupStringList.size() > before)
+        findings.push_back({index, std::nullopt});
     popupStringList.insert(popupStringList.end(), tempPopupStringList.begin(), tempPopupStringList.end());
+    findings.insert(findings.end(), details.begin(), details.end());
 }
 
 void InconsistenciesPopup::countListed()

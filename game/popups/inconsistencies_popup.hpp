@@ -5,12 +5,22 @@
 #include "game/popups/popup.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace game {
 
 class LevelDocuments;
+
+// Where a line of the report comes from: a record of the folder's document
+// set and, for a detail line, the detail's position in it.
+struct ReportFinding {
+    std::size_t record = 0;
+    std::optional<std::size_t> detail;
+
+    friend bool operator==(const ReportFinding&, const ReportFinding&) = default;
+};
 
 // The report after a wrong decision: what the player overlooked in the
 // folder's document records. After an accept, the missing documents and
@@ -30,6 +40,10 @@ public:
     // The detail lines of the document being examined.
     std::vector<PopupString> tempPopupStringList;
     bool tempSpecificDocMicroInfoIsConsistent = true;
+    // One per line of popupStringList, in the same order.
+    std::vector<ReportFinding> findings;
+    // The decision the lines explain.
+    Buttons::BUTTON reportedButton = Buttons::BUTTON::ACCEPTBUTTON;
 
     using Popup::GenerateStrings;
     // Appends the report's lines for the decision taken; the caller empties the list first.
@@ -47,8 +61,8 @@ private:
     std::string_view kindName() const override { return "InconsistenciesPopup"; }
 
     const LevelDocuments* folderDocuments() const;
-    void examine(const StringValidityPairList& record, Buttons::BUTTON button);
-    void examineDetails(const StringValidityPairList& record, Buttons::BUTTON button);
+    void examine(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button);
+    void examineDetails(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button);
     void countListed();
 };
 

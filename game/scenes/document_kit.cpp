@@ -126,7 +126,9 @@ engine::View* drawnView(engine::View* parent, const std::string& name, const Spr
     return view;
 }
 
-// The opened view toggles back to the closed one and zooms.
+// The opened view toggles back to the closed one and zooms. NOTE: a field
+// that a dated detail judges is tagged with the detail's record key, so that
+// the report's marks find it.
 void makeOpened(engine::View* view)
 {
     view->add<OpenOrClose>();
@@ -198,6 +200,7 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
             {"residencePermitNumber", "N° de titre de séjour"}, {"expiryDate", "Date d’expiration"}},
         "PASSEPORT");
     makeOpened(opened);
+    opened->find("expiryDate")->setTag("PassportExpiryDate");
     m_templates["Passport"] = passport;
 
     // The visa page and the stamp are copied whole into the opened passport.
@@ -209,6 +212,8 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
         {{"type", "Type de visa"}, {"days", "Jours"}, {"from", "Valable du"}, {"to", "Valable au"},
             {"name", "Nom et prénom"}, {"passportNumber", "N° de passeport"}, {"country", "Nationalité"}},
         "VISA", engine::Vec2 {1035, 854});
+    visa->find("from")->setTag("VisaFromDate");
+    visa->find("to")->setTag("VisaToDate");
     m_templates["VISA"] = visa;
 
     const SpriteLayout& stampLayout = art.at("entryStamp");
@@ -222,11 +227,13 @@ void DocumentKit::addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& a
 
     engine::View* permit = scene.addTemplate("ResidencePermit");
     drawnView(permit, "ResidencePermitClosed", art.at("residencePermit.closed"), {"photo"}, {})->add<OpenOrClose>();
-    makeOpened(drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
+    engine::View* permitOpened = drawnView(permit, "ResidencePermitOpened", art.at("residencePermit.opened"),
         {"country", "name", "age", "number", "expiryDate", "photo", "ghostPhoto"},
         {{"name", "Nom et prénom"}, {"country", "Nationalité"}, {"age", "Âge"}, {"number", "N° du titre"},
             {"expiryDate", "Date d’expiration"}},
-        "TITRE DE SÉJOUR"));
+        "TITRE DE SÉJOUR");
+    makeOpened(permitOpened);
+    permitOpened->find("expiryDate")->setTag("ResidencePermitExpiryDate");
     m_templates["ResidencePermit"] = permit;
 }
 

@@ -8,6 +8,7 @@
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
 #include "game/play/decision_cue.hpp"
+#include "game/play/report_marks.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/folder_cover.hpp"
 #include "game/play/full_folder.hpp"
@@ -232,6 +233,10 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
     auto* instructions =
         parts.instructions.panel->add<InstructionsPopup>([&](auto& p) { wirePopup(p, parts, parts.instructions); });
     parts.report.close->add<engine::Button>()->bind<Popup>(report, &Popup::Close);
+    parts.root->add<ReportMarks>([&](ReportMarks& marks) {
+        marks.report = report;
+        marks.documents = parts.documents;
+    });
     parts.instructions.close->add<engine::Button>()->bind<Popup>(instructions, &Popup::Close);
     parts.report.nextPage->add<NextInconsistenciesPageButton>()->inconsistenciesPopup = report;
     parts.instructions.nextPage->add<NextInstructionsPageButton>()->instructionsPopup = instructions;

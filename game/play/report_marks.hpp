@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/remap.hpp"
+#include "engine/core/view.hpp"
+
+#include <cstddef>
+
+namespace game {
+
+class InconsistenciesPopup;
+struct ReportFinding;
+
+// Once the report of a wrong decision is closed, shows the documents again
+// and marks on them what it listed: a badge on the closed view of each
+// listed document, an outline on each listed field of its opened view (or
+// on the whole document, or on an empty slot for a missing one). Red after
+// a wrong accept, green after a wrong reject. The marks stay with the folder.
+class ReportMarks : public engine::Cloneable<ReportMarks> {
+public:
+    static constexpr engine::Color kWrongAccept {0.86f, 0.16f, 0.13f, 1.0f};
+    static constexpr engine::Color kWrongReject {0.12f, 0.62f, 0.27f, 1.0f};
+    static constexpr const char* kBadgeName = "ReportBadge";
+    static constexpr const char* kOutlineName = "ReportOutline";
+
+    engine::Ref<InconsistenciesPopup> report;
+    // The documents holder: child 0 the closed layer, child 1 the opened layer.
+    engine::Ref<engine::View> documents;
+
+    bool marked() const { return m_marked; }
+    // Opens the document of a report line, its field outlined; the report closes.
+    void openFinding(std::size_t line);
+    void remapRefs(engine::Remap& remap) override;
+
+protected:
+    void onUpdate() override;
+
+private:
+    struct Target {
+        engine::View* closed = nullptr;
+        engine::View* opened = nullptr;
+        engine::View* field = nullptr;
+        // The header line of a document judged by its details.
+        bool headerOfDetails = false;
+    };
+
+    void mark();
+    Target targetOf(const ReportFinding& finding) const;
+    engine::View* emptySlot(const ReportFinding& finding, int index);
+    engine::Color colour() const;
+
+    bool m_marked = false;
+};
+
+// On a line view of the report: a tap opens the line's document.
+class ReportLine : public engine::Cloneable<ReportLine> {
+public:
+    engine::Ref<ReportMarks> marks;
+    std::size_t line = 0;
+
+    bool receivesTaps() const override { return true; }
+    void remapRefs(engine::Remap& remap) override { remap(marks); }
+
+protected:
+    void onTapped() override;
+};
+
+}
