@@ -4,6 +4,7 @@
 #include "engine/core/view.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
+#include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
 #include "game/data/app_names.hpp"
 #include "game/play/game_manager.hpp"
@@ -14,15 +15,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 // Plays the game offscreen on a steady clock and writes screenshots:
-//   game-shot [--size W H] OP...
+//   game-shot [--size W H] [--ticks N] [--today dd.MM.yyyy] OP...
 // with OP one of: step N (frames), advance SECONDS, tap NAME (the first
 // active view of that name), tap-if NAME (the same, when there is one),
 // double-tap NAME (two mouse clicks, as a player would), level N (clears
-// the desk's folders and starts level N there), shot FILE.png
+// the desk's folders and starts level N there), shot FILE.png.
+// --ticks fixes the tick count that seeds random draws and --today the date,
+// so that a run can be repeated elsewhere (in the browser).
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -30,7 +34,8 @@ constexpr double kFrame = 1.0 / 60.0;
 int usage(const char* self)
 {
     std::fprintf(stderr,
-        "usage: %s [--size W H] (step N | advance S | tap NAME | tap-if NAME | double-tap NAME | level N | shot FILE.png)...\n",
+        "usage: %s [--size W H] [--ticks N] [--today dd.MM.yyyy] "
+        "(step N | advance S | tap NAME | tap-if NAME | double-tap NAME | level N | shot FILE.png)...\n",
         self);
     return 2;
 }
@@ -77,6 +82,21 @@ int main(int argc, char** argv)
         options.height = std::atoi(args[2].c_str());
         at = 3;
     }
+    engine::ManualClock clock;
+    if (at + 1 < args.size() && args[at] == "--ticks") {
+        clock.freezeTicks(std::atoll(args[at + 1].c_str()));
+        at += 2;
+    }
+    std::optional<engine::ScopedToday> today;
+    if (at + 1 < args.size() && args[at] == "--today") {
+        try {
+            today.emplace(engine::Date::parse(args[at + 1], "dd.MM.yyyy"));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "game-shot: %s\n", error.what());
+            return 2;
+        }
+        at += 2;
+    }
     if (at >= args.size())
         return usage(argv[0]);
 
@@ -85,7 +105,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game-shot: %s\n", content.error().message().c_str());
         return 1;
     }
-    engine::ManualClock clock;
     engine::ScopedClock scopedClock(clock);
     auto backend = engine::SdlBackend::open(options);
     if (!backend)

@@ -1,6 +1,7 @@
 #include "engine/nrbf/reader.hpp"
 
-#include <bit>
+#include "engine/nrbf/bit_cast.hpp"
+
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -209,9 +210,9 @@ private:
         else if constexpr (std::is_same_v<T, Decimal>)
             return Decimal{readString()};
         else if constexpr (std::is_same_v<T, double>)
-            return std::bit_cast<double>(readNumber<std::uint64_t>());
+            return bitCast<double>(readNumber<std::uint64_t>());
         else if constexpr (std::is_same_v<T, float>)
-            return std::bit_cast<float>(readNumber<std::uint32_t>());
+            return bitCast<float>(readNumber<std::uint32_t>());
         else if constexpr (std::is_same_v<T, TimeSpan>)
             return TimeSpan{readNumber<std::int64_t>()};
         else if constexpr (std::is_same_v<T, DateTime>)

@@ -1,6 +1,7 @@
 #include "engine/nrbf/writer.hpp"
 
-#include <bit>
+#include "engine/nrbf/bit_cast.hpp"
+
 #include <deque>
 #include <type_traits>
 #include <unordered_map>
@@ -87,9 +88,9 @@ private:
         else if constexpr (std::is_same_v<T, Decimal>)
             string(value.text);
         else if constexpr (std::is_same_v<T, double>)
-            number(std::bit_cast<std::uint64_t>(value));
+            number(bitCast<std::uint64_t>(value));
         else if constexpr (std::is_same_v<T, float>)
-            number(std::bit_cast<std::uint32_t>(value));
+            number(bitCast<std::uint32_t>(value));
         else if constexpr (std::is_same_v<T, TimeSpan>)
             number(value.ticks);
         else if constexpr (std::is_same_v<T, DateTime>)

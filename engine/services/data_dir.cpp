@@ -16,6 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::function<void()>& changeListener()
+{
+    static std::function<void()> s_listener;
+    return s_listener;
+}
+
+void changed()
+{
+    if (changeListener())
+        changeListener()();
+}
+
 std::optional<std::size_t>& failAfter()
 {
     static std::optional<std::size_t> s_bytes;
@@ -178,6 +190,7 @@ void DataDir::write(std::string_view name, std::span<const std::uint8_t> bytes) 
     File file(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC, "cannot create");
     file.writeAll(bytes);
     file.close();
+    changed();
 }
 
 void DataDir::writeAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const
@@ -207,13 +220,16 @@ void DataDir::writeAtomically(std::string_view name, std::span<const std::uint8_
         ::fsync(dir);
         ::close(dir);
     }
+    changed();
 }
 
 bool DataDir::remove(std::string_view name) const
 {
     const fs::path path = pathOf(name);
-    if (::unlink(path.c_str()) == 0)
+    if (::unlink(path.c_str()) == 0) {
+        changed();
         return true;
+    }
     if (errno == ENOENT)
         return false;
     fail("cannot remove", path);
@@ -227,6 +243,12 @@ void DataDir::rename(std::string_view from, std::string_view to) const
         const int error = errno;
         fail("cannot rename " + source.string() + " to", target, error);
     }
+    changed();
+}
+
+void DataDir::setChangeListener(std::function<void()> listener)
+{
+    changeListener() = std::move(listener);
 }
 
 int DataDir::removeTemporaries(std::string_view name) const

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -65,6 +66,10 @@ public:
     // Removes the temporary files that writeAtomically(name) left behind when
     // it was cut short; returns how many there were.
     int removeTemporaries(std::string_view name) const;
+
+    // Called after every change to a file of any data directory (a backend
+    // that keeps the directory elsewhere stores it then); empty to stop.
+    static void setChangeListener(std::function<void()> listener);
 
     // Test hook: every later file write fails with EIO once this many bytes
     // have been written to that file; nullopt turns it off.

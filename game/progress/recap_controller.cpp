@@ -103,7 +103,7 @@ void RecapController::showBadge()
     if (const auto* source = badges->child(level - 1)->get<engine::Image>())
         image->sprite = source->sprite;
     // The sprites of these two badges are drawn at a quarter of the others' size.
-    if (std::ranges::find(kLargeBadgeLevels, currentlevelIndex) != std::end(kLargeBadgeLevels)) {
+    if (std::find(std::begin(kLargeBadgeLevels), std::end(kLargeBadgeLevels), currentlevelIndex) != std::end(kLargeBadgeLevels)) {
         image->setNativeSize();
         badge->setLocalScale({4.0f, 4.0f});
     }

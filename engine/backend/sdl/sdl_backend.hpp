@@ -2,8 +2,8 @@
 
 #include "engine/core/backend.hpp"
 #include "engine/backend/sdl/draw_list.hpp"
-#include "engine/backend/sdl/letterbox.hpp"
-#include "engine/backend/sdl/text_layout.hpp"
+#include "engine/core/letterbox.hpp"
+#include "engine/ui/text_layout.hpp"
 
 #include <cstdint>
 #include <filesystem>

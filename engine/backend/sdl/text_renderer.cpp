@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 
-#include "engine/backend/sdl/text_layout.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/services/log.hpp"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/draw_list.hpp"
-#include "engine/backend/sdl/text_layout.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/ui/text.hpp"
 
 #include <cstdint>

@@ -138,3 +138,17 @@ TEST(Taps, APressHeldTooLongIsNoTap)
     s.harness.step();
     EXPECT_EQ(std::count(s.journal.begin(), s.journal.end(), "Target:tapped"), 0);
 }
+
+TEST(Taps, ACancelledPressIsNoTapAndFreesTheNextFinger)
+{
+    TapScene s;
+    using Type = PointerEvent::Type;
+    s.harness.backend().queuePointer({Type::Down, 3, {80, 50}});
+    s.harness.backend().queuePointer({Type::Cancel, 3, {80, 50}});
+    s.harness.step();
+    EXPECT_EQ(std::count(s.journal.begin(), s.journal.end(), "Target:tapped"), 0);
+    s.harness.backend().queuePointer({Type::Down, 4, {80, 50}});
+    s.harness.backend().queuePointer({Type::Up, 4, {80, 50}});
+    s.harness.step();
+    EXPECT_EQ(std::count(s.journal.begin(), s.journal.end(), "Target:tapped"), 1);
+}

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -223,4 +224,35 @@ TEST_F(DataDirTest, MissingFilesAndBadNamesAreErrors)
     EXPECT_THROW(dir.rename("absent.json", "other.json"), DataDirError);
     for (const char* name : {"", ".", "..", "/player.json", "sub/player.json"})
         EXPECT_THROW(dir.exists(name), DataDirError) << name;
+}
+
+TEST_F(DataDirTest, EveryChangeButAFailedOneTellsTheListener)
+{
+    DataDir dir(kNames);
+    int changes = 0;
+    DataDir::setChangeListener([&changes] { ++changes; });
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int changes;
+    };
+    const Step steps[] = {
+        {"write", [&] { dir.write("a.bin", bytesOf("a")); }, 1},
+        {"atomic write", [&] { dir.writeAtomically("player.json", bytesOf("record")); }, 2},
+        {"rename", [&] { dir.rename("a.bin", "b.bin"); }, 3},
+        {"remove", [&] { dir.remove("b.bin"); }, 4},
+        {"remove of a missing file", [&] { dir.remove("b.bin"); }, 4},
+        {"reads", [&] { dir.readAll("player.json"); dir.exists("player.json"); }, 4},
+        {"failed atomic write", [&] {
+             ScopedWriteFailure failure(2);
+             errorOf([&] { dir.writeAtomically("player.json", bytesOf("new record")); });
+         }, 4},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(changes, step.changes) << step.what;
+    }
+    DataDir::setChangeListener({});
+    dir.write("c.bin", bytesOf("c"));
+    EXPECT_EQ(changes, 4);
 }

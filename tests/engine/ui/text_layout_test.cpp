@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/text_layout.hpp"
+#include "engine/ui/text_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/text.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,5 +58,22 @@ struct TextFit {
 // may); when even the smallest does not fit, at the smallest, cut.
 // Empty when the face cannot be opened.
 std::optional<TextFit> fitText(const TextBox& box, const FaceAt& faceAt);
+
+// Everything a text's laid-out block depends on, in pixels: a backend lays
+// the text out again when any of it changes.
+struct TextKey {
+    std::string text;
+    std::string font;
+    int pixelSize = 0;
+    int minPixelSize = 0;
+    int width = 0;
+    int height = 0;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    float lineSpacing = 1.0f;
+    bool wrap = true;
+    bool overflow = false;
+
+    bool operator==(const TextKey&) const = default;
+};
 
 }

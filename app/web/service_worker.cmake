@@ -1,0 +1,15 @@
+# Writes OUT/sw.js from TEMPLATE: the list of FILES to keep offline and a
+# cache version that changes whenever one of them does.
+set(digests "")
+set(list "")
+foreach(file ${FILES})
+  file(SHA256 ${OUT}/${file} digest)
+  string(APPEND digests ${digest})
+  string(APPEND list "  './${file}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${TEMPLATE} worker)
+string(REPLACE "__VERSION__" ${version} worker "${worker}")
+string(REPLACE "  __FILES__\n" "${list}" worker "${worker}")
+file(WRITE ${OUT}/sw.js "${worker}")

@@ -1,0 +1,136 @@
+// What every browser test needs: the built page served on 127.0.0.1, Debian's
+// Chromium headless on a phone-sized touch screen with a fresh profile, and
+// the test hook that finds views on the canvas.
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const kPage = process.env.GUICHET_WEB_DIR || path.resolve(__dirname, '../../build-web-test/web');
+const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const kPhone = {width: 412, height: 915, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
+const kTimeout = 20000;
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+// A static server of the page folder; resolves to {url, close}.
+function serve(root = kPage) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, bytes) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache'});
+      response.end(bytes);
+    });
+  });
+  const sockets = new Set();
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: 'http://127.0.0.1:' + server.address().port + '/',
+    close: () => new Promise((done) => {
+      sockets.forEach((socket) => socket.destroy());
+      server.close(done);
+    }),
+  })));
+}
+
+function freshProfile() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'guichet-chromium-'));
+}
+
+async function launch(profile) {
+  return puppeteer.launch({
+    executablePath: kChromium, headless: true, userDataDir: profile, defaultViewport: kPhone,
+    protocolTimeout: kTimeout,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--mute-audio',
+      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
+  });
+}
+
+// A page that records console errors and uncaught exceptions in `problems`.
+async function open(browser, url) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(kTimeout);
+  page.problems = [];
+  page.lines = [];
+  page.on('console', (message) => {
+    page.lines.push(message.text());
+    if (message.type() === 'error')
+      page.problems.push('console: ' + message.text());
+  });
+  page.on('pageerror', (error) => page.problems.push('page: ' + error.message));
+  await page.goto(url, {waitUntil: 'load'});
+  return page;
+}
+
+async function waitForGame(page) {
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module._guichet_test_scene() >= 0,
+    {polling: 100});
+}
+
+// A view's rect in CSS pixels of the page, or null while it is not shown.
+async function viewRect(page, viewPath) {
+  return page.evaluate((p) => {
+    const out = Module._malloc(16);
+    const name = Module._malloc(p.length * 4 + 1);
+    Module.stringToUTF8(p, name, p.length * 4 + 1);
+    const found = Module._guichet_test_view_rect(name, out);
+    const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
+    Module._free(out);
+    Module._free(name);
+    if (!found)
+      return null;
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    return {x: box.left + r[0] * scale, y: box.top + r[1] * scale, width: r[2] * scale, height: r[3] * scale};
+  }, viewPath);
+}
+
+// The view's rect once it is shown.
+async function waitForView(page, viewPath) {
+  const deadline = Date.now() + kTimeout;
+  for (;;) {
+    const rect = await viewRect(page, viewPath);
+    if (rect)
+      return rect;
+    if (Date.now() > deadline)
+      throw new Error('no view ' + viewPath + ' on the screen');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// A finger tap at the centre of a view; the game counts it in its next frame.
+async function tapView(page, viewPath) {
+  const rect = await waitForView(page, viewPath);
+  await page.touchscreen.tap(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  await nextFrames(page, 2);
+  return rect;
+}
+
+async function nextFrames(page, count) {
+  await page.evaluate((n) => new Promise((resolve) => {
+    const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+    step(n);
+  }), count);
+}
+
+module.exports = {serve, freshProfile, launch, open, waitForGame, viewRect, waitForView, tapView, nextFrames, kPage};
