@@ -82,6 +82,6 @@ TEST(GuichetBalance, LevelOnePlaysAlikeInLaterYears)
     EXPECT_GT(today, 0.25);
     // Three standard errors of a difference of two shares over 20000 folders.
     // The same day of the year; before the move, the last two days of 2027 rejected every folder.
-    for (auto [deskDate, seed] : {std::pair {"30.12.2027", 6}, std::pair {"24.12.2028", 7}, std::pair {"24.12.2040", 8}})
+    for (auto [deskDate, seed] : {std::pair {"30.12.2027", 6}, std::pair {"30.12.2028", 7}, std::pair {"30.12.2040", 8}})
         EXPECT_NEAR(mustAccept(deskDate, seed), today, 0.02) << deskDate;
 }
