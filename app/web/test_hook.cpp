@@ -7,6 +7,7 @@
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
+#include "game/progress/holder.hpp"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -89,6 +90,19 @@ EMSCRIPTEN_KEEPALIVE int guichet_test_view_rect(const char* path, float* out)
 EMSCRIPTEN_KEEPALIVE int guichet_test_scene()
 {
     return s_app ? s_app->activeSceneIndex() : -1;
+}
+
+// How many answers the holder's record keeps for a level, and how many are right: count * 1000 + right;
+// -1 while the level was never started.
+EMSCRIPTEN_KEEPALIVE int guichet_test_answers(int level)
+{
+    const game::PlayerData* record = game::holderRecord();
+    if (!record || level < 1 || level > static_cast<int>(record->levels.size()))
+        return -1;
+    const auto& answers = record->GetLevelByIndex(level).caseAnswers;
+    if (!answers)
+        return -1;
+    return static_cast<int>(answers->size()) * 1000 + static_cast<int>(std::count(answers->begin(), answers->end(), true));
 }
 
 // The mean time of the last `count` frames' work (the loop and the drawing), in milliseconds.

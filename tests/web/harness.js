@@ -51,8 +51,14 @@ function serve(root = kPage) {
   })));
 }
 
+const profiles = [];
+process.on('exit', () => profiles.forEach((dir) => fs.rmSync(dir, {recursive: true, force: true})));
+
+// An empty browser profile, removed when the tests end.
 function freshProfile() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'guichet-chromium-'));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'guichet-chromium-'));
+  profiles.push(dir);
+  return dir;
 }
 
 async function launch(profile) {
@@ -133,4 +139,76 @@ async function nextFrames(page, count) {
   }), count);
 }
 
-module.exports = {serve, freshProfile, launch, open, waitForGame, viewRect, waitForView, tapView, nextFrames, kPage};
+async function scene(page) {
+  return page.evaluate(() => Module._guichet_test_scene());
+}
+
+async function waitForScene(page, index) {
+  await page.waitForFunction((n) => Module._guichet_test_scene() === n, {polling: 50}, index);
+}
+
+// After a folder's next button: true once the scene is `index`, false once another folder shows.
+async function sceneAfter(page, index) {
+  const deadline = Date.now() + kTimeout;
+  while (Date.now() < deadline) {
+    if (await scene(page) === index)
+      return true;
+    if (await viewRect(page, 'Buttons/ClosedFolder'))
+      return false;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error('neither scene ' + index + ' nor a next folder');
+}
+
+// Every sprite shown is decoded and drawn.
+async function settle(page) {
+  for (let round = 0; round < 2; round++) {
+    await page.waitForFunction(() => Module.webBackend.loading() === 0, {polling: 50});
+    await nextFrames(page, 3);
+  }
+}
+
+// Two PNGs of one size cut into 24-pixel blocks: the share of blocks whose mean colour differs
+// by more than a tenth on some channel. The browser decodes both.
+async function compareStructure(page, pngA, pngB) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (base64) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + base64;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const c = canvas.getContext('2d');
+      c.drawImage(image, 0, 0);
+      return c.getImageData(0, 0, canvas.width, canvas.height);
+    };
+    const [first, second] = [await pixels(a), await pixels(b)];
+    if (first.width !== second.width || first.height !== second.height)
+      return {size: false, first: [first.width, first.height], second: [second.width, second.height]};
+    const block = 24;
+    let blocks = 0, different = 0;
+    for (let y = 0; y + block <= first.height; y += block) {
+      for (let x = 0; x + block <= first.width; x += block) {
+        const sums = [0, 0, 0, 0, 0, 0];
+        for (let dy = 0; dy < block; dy++) {
+          for (let dx = 0; dx < block; dx++) {
+            const at = ((y + dy) * first.width + x + dx) * 4;
+            for (let k = 0; k < 3; k++) {
+              sums[k] += first.data[at + k];
+              sums[3 + k] += second.data[at + k];
+            }
+          }
+        }
+        blocks++;
+        const n = block * block;
+        if ([0, 1, 2].some((k) => Math.abs(sums[k] - sums[3 + k]) / n > 25.5))
+          different++;
+      }
+    }
+    return {size: true, blocks: blocks, differentBlocks: different / blocks};
+  }, pngA, pngB);
+}
+
+module.exports = {serve, freshProfile, launch, open, waitForGame, viewRect, waitForView, tapView, nextFrames, scene,
+  waitForScene, sceneAfter, settle, compareStructure, kPage};

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.hpp"
 #include "engine/core/view.hpp"
+#include "engine/services/data_dir.hpp"
 #include "engine/services/files.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
@@ -80,6 +81,7 @@ EM_JS(void, js_set_text, (int id, const char* family, int px, int ascent, int wi
     Module.webBackend.setText(id, UTF8ToString(family), px, ascent, width, height, step, texts, offsets, r, g, b, a);
 });
 EM_JS(void, js_drop_text, (int id), { Module.webBackend.dropText(id); });
+EM_JS(void, js_persist, (), { Module.webStorage.persist(); });
 EM_JS(void, js_draw_text, (int id, double a, double b, double c, double d, double e, double f), {
     Module.webBackend.drawText(id, a, b, c, d, e, f);
 });
@@ -147,6 +149,8 @@ WebBackend::WebBackend(const Options& options)
     assert(!s_current && "one web backend at a time");
     s_current = this;
     js_start(options.element.c_str());
+    // The data directory lives in memory: each change is stored in IndexedDB.
+    DataDir::setChangeListener([] { js_persist(); });
     loadFonts();
     indexSprites();
     fit();
@@ -154,6 +158,7 @@ WebBackend::WebBackend(const Options& options)
 
 WebBackend::~WebBackend()
 {
+    DataDir::setChangeListener({});
     s_current = nullptr;
 }
 
