@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
 namespace game {
 
 namespace {
@@ -21,6 +26,14 @@ std::string escapePointerToken(std::string_view key)
             token += c;
     }
     return token;
+}
+
+// 0.5, 1080, 1e+30: for messages.
+std::string shortNumber(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 std::string typeName(const nlohmann::json& value)
@@ -120,6 +133,14 @@ std::vector<JsonNode> JsonNode::elements() const
     return nodes;
 }
 
+std::vector<JsonNode> JsonNode::elementsAtLeast(std::size_t count, const std::string& what) const
+{
+    std::vector<JsonNode> items = elements();
+    if (items.size() < count)
+        fail("expected at least " + std::to_string(count) + " " + what + ", got " + std::to_string(items.size()));
+    return items;
+}
+
 std::vector<std::pair<std::string, JsonNode>> JsonNode::members() const
 {
     std::vector<std::pair<std::string, JsonNode>> members;
@@ -156,9 +177,47 @@ std::string JsonNode::name() const
 
 double JsonNode::number() const
 {
-    if (!m_value->is_number())
+    if (!m_value->is_number() || !std::isfinite(m_value->get<double>()))
         fail("expected a number" + describeValue());
     return m_value->get<double>();
+}
+
+double JsonNode::numberWithin(double low, double high) const
+{
+    const double value = number();
+    if (value < low || value > high)
+        fail("expected a number from " + shortNumber(low) + " to " + shortNumber(high) + describeValue());
+    return value;
+}
+
+double JsonNode::positiveUpTo(double high) const
+{
+    const double value = number();
+    if (value <= 0 || value > high)
+        fail("expected a number above 0 and at most " + shortNumber(high) + describeValue());
+    return value;
+}
+
+std::array<float, 3> JsonNode::colour() const
+{
+    const std::string text = isString() ? string() : std::string {};
+    const bool wellFormed = text.size() == 7 && text[0] == '#'
+        && std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+    if (!wellFormed)
+        fail("expected a colour \"#rrggbb\"" + describeValue());
+    const unsigned long value = std::stoul(text.substr(1), nullptr, 16);
+    return {((value >> 16) & 0xff) / 255.0f, ((value >> 8) & 0xff) / 255.0f, (value & 0xff) / 255.0f};
+}
+
+std::string JsonNode::fileIn(const std::filesystem::path& folder, std::string_view folderName,
+    const std::vector<std::string_view>& suffixes) const
+{
+    const std::string fileName = name();
+    for (std::string_view suffix : suffixes) {
+        if (engine::Files::isFileWithin(folder, fileName + std::string(suffix)))
+            return fileName;
+    }
+    fail("expected the name of a file inside " + std::string(folderName) + "/, found none for " + text());
 }
 
 bool JsonNode::isNull() const

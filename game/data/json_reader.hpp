@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,8 @@ public:
     std::optional<JsonNode> find(std::string_view key) const;
     // The elements of an array, each with its place.
     std::vector<JsonNode> elements() const;
+    // An array of at least `count` elements: `what` names them in the message.
+    std::vector<JsonNode> elementsAtLeast(std::size_t count, const std::string& what) const;
     // The members of an object with their names, in name order.
     std::vector<std::pair<std::string, JsonNode>> members() const;
     // Refuses an object member whose name is not listed (a misspelt field
@@ -106,7 +109,19 @@ public:
     std::string string() const;
     // A string that is not empty.
     std::string name() const;
+    // A finite number.
     double number() const;
+    double numberWithin(double low, double high) const;
+    // A number above zero and at most `high`.
+    double positiveUpTo(double high) const;
+    // A colour written "#rrggbb", as red, green and blue from 0 to 1.
+    std::array<float, 3> colour() const;
+    // The name of a file inside `folder` (written `folderName` in messages):
+    // the name followed by the first of `suffixes` that gives a regular file
+    // there. A name that would reach outside the folder (an absolute path,
+    // "..", a symbolic link out) names nothing.
+    std::string fileIn(const std::filesystem::path& folder, std::string_view folderName,
+        const std::vector<std::string_view>& suffixes) const;
     bool isNull() const;
     // The value as compact JSON, shortened when long: for error messages.
     std::string text() const;

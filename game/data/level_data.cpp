@@ -2,7 +2,6 @@
 
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
-#include "engine/services/files.hpp"
 #include "game/popups/page_limits.hpp"
 #include "game/data/app_names.hpp"
 
@@ -398,13 +397,9 @@ void readRecap(const std::filesystem::path& assetsDir, LevelAssets& assets)
 
 std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir)
 {
-    std::string name = node.name();
-    std::filesystem::path base = spritesDir / name;
-    auto exists = [](const std::filesystem::path& path) { return engine::Files::isFile(path); };
-    bool found = base.has_extension() ? exists(base) : exists(base.string() + ".svg") || exists(base.string() + ".png");
-    if (!found)
-        node.fail("expected a sprite under sprites/, found none for " + node.text());
-    return name;
+    const bool hasExtension = std::filesystem::path(node.name()).has_extension();
+    return node.fileIn(spritesDir, "sprites",
+        hasExtension ? std::vector<std::string_view> {""} : std::vector<std::string_view> {".svg", ".png"});
 }
 
 void StarThresholds::normalise()

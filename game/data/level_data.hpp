@@ -70,9 +70,10 @@ struct LevelAssets {
     void bindSpriteBanks(const BankMaker& makeBank);
 };
 
-// The sprite the node names, as images take it: a path under `spritesDir`
+// The sprite the node names, as images take it: a path inside `spritesDir`
 // with or without its .svg or .png extension; fails naming the place when no
-// such file exists.
+// such regular file lies inside the folder ("..", an absolute path or a
+// symbolic link out names none).
 std::string spriteName(const JsonNode& node, const std::filesystem::path& spritesDir);
 
 // Reads persons.json, instructions.json, notifications.json, levels.json and

@@ -1,7 +1,6 @@
 #include "game/data/sound_table.hpp"
 
 #include "engine/services/asset_dir.hpp"
-#include "engine/services/files.hpp"
 #include "game/data/app_names.hpp"
 #include "game/sound/sound_names.hpp"
 
@@ -16,19 +15,7 @@ constexpr double kMaxPitch = 3.0;
 // A clip is named like a sprite: its path in the sounds folder, without ".wav".
 std::string clipFile(const JsonNode& node, const std::filesystem::path& assetsDir)
 {
-    std::string clip = node.name();
-    if (!engine::Files::isFile(assetsDir / "sounds" / (clip + ".wav")))
-        node.fail("expected a clip in the assets' sounds folder, found no sounds/" + clip + ".wav");
-    return clip;
-}
-
-float numberWithin(const JsonNode& node, double low, bool lowIncluded, double high)
-{
-    double value = node.number();
-    if (value > high || value < low || (!lowIncluded && value == low))
-        node.fail("expected a number from " + std::to_string(low) + (lowIncluded ? "" : " (excluded)") + " to "
-            + std::to_string(high) + ", got " + std::to_string(value));
-    return static_cast<float>(value);
+    return node.fileIn(assetsDir / "sounds", "sounds", {".wav"});
 }
 
 SoundFx readSound(const JsonNode& node, const std::filesystem::path& assetsDir)
@@ -37,8 +24,8 @@ SoundFx readSound(const JsonNode& node, const std::filesystem::path& assetsDir)
     SoundFx sound;
     sound.AudioName = node.at("AudioName").name();
     sound.clip = clipFile(node.at("clip"), assetsDir);
-    sound.volume = numberWithin(node.at("volume"), 0.0, true, 1.0);
-    sound.Pitch = numberWithin(node.at("Pitch"), 0.0, false, kMaxPitch);
+    sound.volume = static_cast<float>(node.at("volume").numberWithin(0.0, 1.0));
+    sound.Pitch = static_cast<float>(node.at("Pitch").positiveUpTo(kMaxPitch));
     return sound;
 }
 
@@ -58,7 +45,7 @@ SoundTable readTable(const JsonNode& root, const std::filesystem::path& assetsDi
     const JsonNode music = root.at("music");
     music.onlyFields({"clip", "volume"});
     table.musicClip = clipFile(music.at("clip"), assetsDir);
-    table.musicVolume = numberWithin(music.at("volume"), 0.0, true, 1.0);
+    table.musicVolume = static_cast<float>(music.at("volume").numberWithin(0.0, 1.0));
     return table;
 }
 

@@ -24,7 +24,11 @@ struct DossierKind;
 template<typename Asset>
 struct DocsFor;
 
+// How many backgrounds and desks the kinds pick from by picture position.
+inline constexpr std::size_t kPictureCount = 5;
+
 #define GUICHET_DOSSIER_KIND(Docs, Asset, docsPosition, picturePosition) \
+    static_assert(picturePosition < kPictureCount);                    \
     template<>                                                         \
     struct DossierKind<Docs> {                                         \
         using FolderAssetKind = Asset;                                 \

@@ -256,4 +256,24 @@ void DocumentKit::addPaperDocuments(engine::Scene& scene, const SpriteLayouts& a
     }
 }
 
+std::vector<std::pair<std::string, std::vector<std::string>>> DocumentKit::artNeeds()
+{
+    // The drawn documents' fields as addDrawnDocuments places them, "title" where it writes one.
+    std::vector<std::pair<std::string, std::vector<std::string>>> needs {
+        {"passport.closed", {"title"}},
+        {"passport.opened",
+            {"photo", "signature", "number", "name", "age", "country", "residencePermitNumber", "expiryDate", "title"}},
+        {"visa", {"photo", "from", "to", "type", "days", "passportNumber", "country", "name", "title"}},
+        {"entryStamp", {"date"}},
+        {"residencePermit.closed", {"photo"}},
+        {"residencePermit.opened", {"country", "name", "age", "number", "expiryDate", "photo", "ghostPhoto"}},
+    };
+    // A paper's entries name their own fields, in the order of its children.
+    for (const std::string& paper : kPaperDocuments) {
+        needs.push_back({paper + ".closed", {}});
+        needs.push_back({paper + ".opened", {}});
+    }
+    return needs;
+}
+
 }

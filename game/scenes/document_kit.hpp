@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -21,6 +23,8 @@ public:
 
     // The template named `name` ("Passport", "VISA", "Forms", ...).
     engine::View* get(const std::string& name) const;
+    // The art manifest's entries that the drawn documents take, with their fields.
+    static std::vector<std::pair<std::string, std::vector<std::string>>> artNeeds();
 
 private:
     void addDrawnDocuments(engine::Scene& scene, const SpriteLayouts& art);

@@ -1,6 +1,8 @@
 #include "game/scenes/game_content.hpp"
 
 #include "engine/ui/image.hpp"
+#include "game/play/dossier_kind.hpp"
+#include "game/scenes/document_kit.hpp"
 
 namespace game {
 
@@ -20,6 +22,15 @@ void buildPersonBanks(GameContent& content)
 
 }
 
+ArtNeeds sceneArtNeeds()
+{
+    ArtNeeds needs {kPictureCount, DocumentKit::artNeeds()};
+    // The closed folder's label and the desk date over the status line.
+    needs.layouts.push_back({"folder.closed", {"label"}});
+    needs.layouts.push_back({"ui.date_plate", {"date"}});
+    return needs;
+}
+
 LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesystem::path& assetsDir)
 {
     auto content = std::make_shared<GameContent>();
@@ -31,7 +42,7 @@ LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesy
     if (!sounds)
         return sounds.error();
     content->sounds = std::move(sounds).value();
-    auto art = loadSpriteLayouts(assetsDir);
+    auto art = loadSpriteLayouts(assetsDir, sceneArtNeeds());
     if (!art)
         return art.error();
     content->art = std::move(art).value();

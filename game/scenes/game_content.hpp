@@ -25,6 +25,10 @@ struct GameContent {
     std::vector<std::unique_ptr<engine::View>> personBanks;
 };
 
+// Every manifest entry and field the scenes place, and the backgrounds and
+// desks the levels pick from.
+ArtNeeds sceneArtNeeds();
+
 // Loads the level data, the sound table and the art manifest from the asset
 // folder; the first error stops the load.
 LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesystem::path& assetsDir);

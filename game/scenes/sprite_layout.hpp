@@ -41,6 +41,8 @@ struct SpriteLayout {
     // A field's rectangle as a child placement: centre relative to the
     // sprite's centre, y upwards.
     engine::Vec2 centreOf(const engine::Rect& rect) const;
+    // NOTE: checked by the loader like SpriteLayouts::at; an unknown name
+    // logs one line and gives an empty rectangle.
     const engine::Rect& field(const std::string& name) const;
 };
 
@@ -49,9 +51,21 @@ struct SpriteLayouts {
     std::vector<std::string> desks;
     std::map<std::string, SpriteLayout> layouts;
 
+    // NOTE: the loader has checked what the scenes ask for (see ArtNeeds); a
+    // name it does not know logs one line and gives an empty layout.
     const SpriteLayout& at(const std::string& name) const;
 };
 
-LoadResult<SpriteLayouts> loadSpriteLayouts(const std::filesystem::path& assetsDir);
+// What the scene builders read from the manifest: each entry by name with
+// the fields they place, and how many backgrounds and desks the levels pick from.
+struct ArtNeeds {
+    std::size_t pictures = 0;
+    std::vector<std::pair<std::string, std::vector<std::string>>> layouts;
+};
+
+// Reads sprites/layout.json and checks every entry: known keys only, sprites
+// inside sprites/, sizes above 0 and at most the canvas, field rectangles on
+// their sprite, colours "#rrggbb"; then that it has all that `needs` lists.
+LoadResult<SpriteLayouts> loadSpriteLayouts(const std::filesystem::path& assetsDir, const ArtNeeds& needs);
 
 }

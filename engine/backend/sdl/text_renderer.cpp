@@ -1,8 +1,9 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 
 #include "engine/backend/sdl/texture_upload.hpp"
-#include "engine/ui/text_layout.hpp"
+#include "engine/services/files.hpp"
 #include "engine/services/log.hpp"
+#include "engine/ui/text_layout.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace engine {
 
@@ -68,15 +68,19 @@ TextRenderer::~TextRenderer()
 void TextRenderer::loadTable(const std::filesystem::path& assets)
 {
     std::filesystem::path path = assets / "data" / "fonts.json";
-    std::ifstream file(path);
-    if (!file) {
-        Log::line("Font table " + path.string() + ": cannot open; texts are not drawn.");
+    const FileContent file = Files::readRegular(path, Files::kMaxDataFileBytes);
+    if (!file.ok()) {
+        Log::line("Font table " + path.string() + ": " + file.failure + "; texts are not drawn.");
         return;
     }
     try {
-        auto json = nlohmann::json::parse(file);
-        for (auto& [name, entry] : json.at("fonts").items())
-            m_table[name] = m_fontDir / entry.at("file").get<std::string>();
+        auto json = nlohmann::json::parse(file.bytes);
+        for (auto& [name, entry] : json.at("fonts").items()) {
+            const std::string fontFile = entry.at("file").get<std::string>();
+            // A plain name in the font folder, never a path out of it.
+            if (fontFile.find('/') == std::string::npos && fontFile != ".." && fontFile != ".")
+                m_table[name] = m_fontDir / fontFile;
+        }
     } catch (const nlohmann::json::exception& error) {
         Log::line("Font table " + path.string() + ": " + error.what());
     }

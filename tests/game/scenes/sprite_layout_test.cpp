@@ -2,6 +2,7 @@
 
 #include "engine/services/asset_dir.hpp"
 #include "game/data/app_names.hpp"
+#include "game/scenes/game_content.hpp"
 #include "tests/support/harness.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace game;
 
 TEST(SpriteLayout, TheShippedManifestGivesEveryDrawnDocumentItsFields)
 {
-    auto art = loadSpriteLayouts(engine::assetDir(game::kAppNames));
+    auto art = loadSpriteLayouts(engine::assetDir(game::kAppNames), sceneArtNeeds());
     ASSERT_TRUE(art.ok()) << art.error().message();
     EXPECT_EQ(art.value().backgrounds.size(), 5u);
     EXPECT_EQ(art.value().desks.size(), 5u);
@@ -35,8 +36,8 @@ TEST(SpriteLayout, ABrokenManifestNamesThePlace)
     engine::testing::TempDataDir dir;
     std::filesystem::create_directories(dir.path() / "sprites");
     std::ofstream(dir.path() / "sprites" / "layout.json")
-        << R"({"backgrounds": [], "desks": [], "visa": {"sprite": "documents/visa", "size": [800], "fields": {}}})";
-    auto art = loadSpriteLayouts(dir.path());
+        << R"({"backgrounds": [], "desks": [], "visa": {"size": [800], "fields": {}}})";
+    auto art = loadSpriteLayouts(dir.path(), {});
     ASSERT_FALSE(art.ok());
     EXPECT_EQ(art.error().file, "layout.json");
     EXPECT_EQ(art.error().pointer, "/visa/size");
@@ -49,8 +50,8 @@ TEST(SpriteLayout, ASpriteWithoutItsFileNamesThePlace)
     std::filesystem::create_directories(dir.path() / "sprites");
     std::ofstream(dir.path() / "sprites" / "layout.json")
         << R"({"backgrounds": [], "desks": [], "Forms.opened": {"sprite": "documents/forms_opened", "size": [900, 1250]}})";
-    auto art = loadSpriteLayouts(dir.path());
+    auto art = loadSpriteLayouts(dir.path(), {});
     ASSERT_FALSE(art.ok());
     EXPECT_EQ(art.error().message(),
-        "layout.json: /Forms.opened/sprite: expected a sprite under sprites/, found none for \"documents/forms_opened\"");
+        "layout.json: /Forms.opened/sprite: expected the name of a file inside sprites/, found none for \"documents/forms_opened\"");
 }
