@@ -22,6 +22,11 @@ constexpr const char* kLinePrefix = "inconsistency ";
 constexpr float kOutlineWidth = 8.0f;
 constexpr float kBadgeSize = 64.0f;
 constexpr engine::Vec2 kSlotSize {240, 330};
+// The desk grid of the closed documents.
+constexpr float kFirstColumn = -550.0f;
+constexpr float kColumnStep = 275.0f;
+constexpr float kFirstRow = 870.0f;
+constexpr float kRowStep = 370.0f;
 
 bool sameName(const std::string& a, const std::string& b)
 {
@@ -69,12 +74,11 @@ void outline(engine::View* view, engine::Color colour)
 {
     if (!view || childNamed(view, ReportMarks::kOutlineName))
         return;
+    // A child's position counts from the middle of its parent's rect, wherever the parent's pivot lies.
     engine::Rect rect = view->localRect();
     float width = kOutlineWidth / canvasScale(*view);
     engine::View* frame = view->addChild(ReportMarks::kOutlineName);
     frame->setSize({rect.width, rect.height});
-    engine::Vec2 centre {rect.x + rect.width / 2, rect.y + rect.height / 2};
-    frame->setLocalPosition(centre);
     float w = rect.width + 2 * width, h = rect.height + 2 * width;
     bar(frame, colour, {w, width}, {0, rect.height / 2 + width / 2});
     bar(frame, colour, {w, width}, {0, -rect.height / 2 - width / 2});
@@ -89,7 +93,7 @@ void badge(engine::View* view, engine::Color colour)
     engine::Rect rect = view->localRect();
     float size = kBadgeSize / canvasScale(*view);
     engine::View* mark = build::image(view, ReportMarks::kBadgeName, "ui/mark_badge", {size, size},
-        {rect.x + rect.width - size / 3, rect.y + rect.height - size / 3});
+        {rect.width / 2 - size / 3, rect.height / 2 - size / 3});
     mark->get<engine::Image>()->color = colour;
     mark->get<engine::Image>()->tapBlocking = false;
 }
@@ -174,13 +178,18 @@ engine::View* ReportMarks::emptySlot(const ReportFinding& finding, int index)
     const std::string name = "MissingSlot_" + record.documentMainInfo.key;
     if (engine::View* existing = childNamed(closedLayer, name))
         return existing;
-    engine::View* slot = closedLayer->addChild(name);
-    slot->setSize(kSlotSize);
+    // A row below the lowest document on the desk, from the left, in the desk grid's steps.
+    float lowest = kFirstRow + kRowStep;
+    for (auto& child : closedLayer->children()) {
+        if (!child->name().starts_with("MissingSlot_"))
+            lowest = std::min(lowest, child->localPosition().y);
+    }
+    engine::View* slot = build::image(closedLayer, name, "", kSlotSize,
+        {kFirstColumn + kColumnStep * static_cast<float>(index), lowest - kRowStep});
+    slot->get<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.6f};
     slot->setAnchorMin({0.5f, 0.0f});
     slot->setAnchorMax({0.5f, 0.0f});
     slot->setPivot({0.5f, 0.0f});
-    // Along the bottom of the desk, from the right, clear of the documents laid out by rows from the top.
-    slot->setLocalPosition({550.0f - 275.0f * static_cast<float>(index), -150.0f});
     engine::View* label = build::text(slot, "Name", record.documentMainInfo.frenchName,
         {34, "Passport Bold", colour(), engine::TextAlignment::MiddleCenter}, {kSlotSize.x - 30, kSlotSize.y - 60});
     label->get<engine::Text>()->minFontSize = 20;
