@@ -335,8 +335,8 @@ void WebBackend::drawText(const View& view, const Affine& toPixels, Rect rect)
     auto pixels = [&scales](int fontSize) {
         return std::clamp(static_cast<int>(std::lround(fontSize * scales.y)), 1, kMaxPixelSize);
     };
-    const TextKey key {text.text, family(text.font), pixels(text.fontSize),
-        text.minFontSize > 0 ? pixels(text.minFontSize) : 0, static_cast<int>(std::lround(scales.x * rect.width)),
+    const TextKey key {text.text, family(text.shownFont()), pixels(text.shownFontSize()),
+        text.shownMinFontSize() > 0 ? pixels(text.shownMinFontSize()) : 0, static_cast<int>(std::lround(scales.x * rect.width)),
         static_cast<int>(std::lround(scales.y * rect.height)), text.alignment, text.lineSpacing, text.wrap,
         text.overflowVertically};
     const Handle handle = text.handle();

@@ -42,7 +42,8 @@ TEST(SpriteSize, ReadsAnSvgsWidthAndHeightElseItsViewBox)
 
 TEST(SpriteSize, ReadsAPngsHeader)
 {
-    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\xb4\x08\x06\0\0\0", 33);
+    static constexpr char kHeader[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\xb4\x08\x06\0\0\0";
+    std::string png(kHeader, sizeof kHeader - 1);
     auto size = pngSize(png);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->x, 300.0f);
