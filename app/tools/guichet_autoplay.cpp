@@ -355,6 +355,8 @@ private:
         const auto right = static_cast<std::size_t>(std::count(answers.begin(), answers.end(), true));
         const int stars = starsFor(right, answers.size());
         checkRecord(level, answers, stars, before);
+        // The null audio device records every sound for tests; a long run must not keep them all.
+        m_backend.nullAudio().clearPlays();
         std::cout << "{\"level\": " << level << ", \"folders\": " << answers.size() << ", \"right\": " << right
                   << ", \"stars\": " << stars << ", \"peakKiB\": " << peakKiB() << "}" << std::endl;
     }
