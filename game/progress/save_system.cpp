@@ -18,6 +18,8 @@ namespace {
 struct FailureNotice {
     bool told = false;
     bool pending = false;
+    // The record of the last save, when it failed: what the file would hold.
+    std::optional<PlayerData> unsaved;
 };
 
 FailureNotice& failureNotice()
@@ -116,14 +118,20 @@ bool SaveSystem::SaveData(const PlayerData& playerData)
         engine::DataDir(kAppNames).writeAtomically(kFileName, SaveFormat::encode(playerData));
     } catch (const engine::DataDirError& error) {
         reportFailure(std::string("Progress not saved: ") + error.what() + ".");
+        failureNotice().unsaved = playerData;
         return false;
     }
     failureNotice().told = false;
+    failureNotice().unsaved.reset();
     return true;
 }
 
 SaveSystem::Loaded SaveSystem::Load()
 {
+    // The file is older than the last save asked for: a scene that reloads
+    // the record must not go back to it (the recap would score stale answers).
+    if (const auto& unsaved = failureNotice().unsaved)
+        return {Found::Record, *unsaved};
     try {
         return loadFrom(engine::DataDir(kAppNames));
     } catch (const engine::DataDirError& error) {
@@ -139,6 +147,7 @@ std::optional<PlayerData> SaveSystem::LoadPlayer()
 
 void SaveSystem::DeleteData()
 {
+    failureNotice().unsaved.reset();
     try {
         engine::DataDir(kAppNames).remove(kFileName);
     } catch (const engine::DataDirError& error) {

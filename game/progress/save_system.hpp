@@ -36,8 +36,9 @@ public:
     // interrupted save leaves the old record or the new one. Returns whether
     // the record was saved.
     static bool SaveData(const PlayerData& playerData);
-    // The record, when the file holds one. First removes the temporary files
-    // of saves cut short. A file that is not a regular file of at most
+    // The record, when the file holds one; but after a save that failed, the
+    // record that save was given, since the file is behind. First removes the
+    // temporary files of saves cut short. A file that is not a regular file of at most
     // kMaxFileBytes, or does not decode, is moved aside to
     // "player.json.damaged-<date-time>" with one log line. So is a record
     // with values out of range, which is then mended and saved again.

@@ -21,8 +21,11 @@ namespace {
 // Scenes 0 and 1 both bring a Player, as the game's first scene and map scene do.
 class PlayerTest : public ::testing::Test {
 protected:
+    ~PlayerTest() override { SaveSystem::forgetFailuresForTests(); }
+
     PlayerTest()
     {
+        SaveSystem::forgetFailuresForTests();
         for (int index : {0, 1}) {
             m_harness.app().registerScene(index, [](engine::Scene& scene) {
                 scene.addRoot("Progress")->add<Player>();

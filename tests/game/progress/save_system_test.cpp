@@ -105,7 +105,9 @@ TEST_F(SaveSystemTest, ASaveCutShortAtEveryByteLeavesTheOldRecordOrTheNew)
             saved = SaveSystem::SaveData(next);
         }
         ASSERT_EQ(saved, cut == size) << "cut at " << cut;
-        ASSERT_EQ(SaveSystem::LoadPlayer(), saved ? next : old) << "cut at " << cut;
+        auto inFile = SaveFormat::decode(directory().readAll("player.json"));
+        ASSERT_TRUE(inFile.ok()) << "cut at " << cut << ": " << inFile.error().describe();
+        ASSERT_EQ(inFile.value(), saved ? next : old) << "cut at " << cut;
         ASSERT_EQ(files(), std::vector<std::string>{"player.json"}) << "cut at " << cut;
         if (saved)
             SaveSystem::SaveData(old);
@@ -142,6 +144,30 @@ TEST_F(SaveSystemTest, ThePlayerIsToldAgainOnlyAfterASaveHasWorked)
     EXPECT_TRUE(SaveSystem::SaveData(playedRecord()));
     EXPECT_FALSE(failedSave());
     EXPECT_TRUE(SaveSystem::takeFailureNotice());
+}
+
+TEST_F(SaveSystemTest, AfterAFailedSaveLoadsGiveTheRecordItWasGivenUntilASaveWorks)
+{
+    const PlayerData old = playedRecord();
+    const PlayerData next = fullRecord();
+    SaveSystem::SaveData(old);
+    {
+        CutWritesAfter hook(10);
+        EXPECT_FALSE(SaveSystem::SaveData(next));
+    }
+    EXPECT_EQ(SaveSystem::LoadPlayer(), next);
+    EXPECT_EQ(directory().readAll("player.json"), SaveFormat::encode(old));
+
+    EXPECT_TRUE(SaveSystem::SaveData(old));
+    EXPECT_EQ(SaveSystem::LoadPlayer(), old);
+
+    // A reset forgets it too.
+    {
+        CutWritesAfter hook(10);
+        EXPECT_FALSE(SaveSystem::SaveData(next));
+    }
+    SaveSystem::DeleteData();
+    EXPECT_EQ(SaveSystem::LoadPlayer(), std::nullopt);
 }
 
 TEST_F(SaveSystemTest, FileSystemFailuresEndTheOperationWithOneLineAndTheNotice)
