@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -161,6 +162,41 @@ void DeskFloor(benchmark::State& state)
 }
 BENCHMARK(DeskFloor)->DenseRange(InstructionsOpen, PassportOpen)->Unit(benchmark::kMillisecond);
 
+// The first frame of the desk's scene (the world map), after the title's
+// start button and the loader's wait, against a steady frame of it.
+void FirstMapFrame(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto backend = offscreen();
+        GameRun run(*backend);
+        run.advance(0.5);
+        run.tap("StartButton");
+        Clock::duration first {};
+        while (run.app().activeSceneIndex() != game::kDeskScene) {
+            const auto start = Clock::now();
+            run.frame();
+            first = Clock::now() - start;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(first).count());
+    }
+}
+BENCHMARK(FirstMapFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void MapFrame(benchmark::State& state)
+{
+    auto backend = offscreen();
+    GameRun run(*backend);
+    run.advance(0.5);
+    run.tap("StartButton");
+    run.advance(1.0);
+    for (auto _ : state) {
+        backend->redrawNextFrame();
+        run.frame();
+    }
+}
+BENCHMARK(MapFrame)->Unit(benchmark::kMillisecond);
+
 // A first frame whose 50 sprites are all new: 50 SVG rasterisations.
 void FirstFrame50Svgs(benchmark::State& state)
 {
@@ -194,4 +230,4 @@ BENCHMARK_MAIN_WITH_RATIOS({"SteadyFrame", "SteadyFrameFloor", 1.3}, {"DeskFrame
     {"DeskFrame/1", "DeskFloor/1", 1.3}, {"DeskFrame/2", "DeskFloor/2", 1.3}, RatioReporter::ceiling("DeskFrame/0", 8.0),
     RatioReporter::ceiling("DeskFrame/1", 8.0), RatioReporter::ceiling("DeskFrame/2", 8.0),
     RatioReporter::ceiling("DeskIdleFrame/0", 0.5), RatioReporter::ceiling("DeskIdleFrame/1", 0.5),
-    RatioReporter::ceiling("DeskIdleFrame/2", 0.5))
+    RatioReporter::ceiling("DeskIdleFrame/2", 0.5), {"FirstMapFrame", "MapFrame", 3.0})

@@ -19,23 +19,29 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 // Plays the game offscreen on a steady clock and writes screenshots:
 //   game-shot [--size W H] [--ticks N] [--today dd.MM.yyyy] OP...
 // with OP one of: step N (frames), advance SECONDS, tap NAME (the first
 // active view of that name), tap-if NAME (the same, when there is one),
 // double-tap NAME (two mouse clicks, as a player would), level N (clears
-// the desk's folders and starts level N there), shot FILE.png.
+// the desk's folders and starts level N there), until-scene N (frames until
+// scene N has drawn its first), cpu LABEL (prints the processor time used
+// since the process started), shot FILE.png.
 // --ticks fixes the tick count that seeds random draws and --today the date,
 // so that a run can be repeated elsewhere (in the browser).
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// A minute of frames: a scene not loaded by then never will be.
+constexpr int kMaxFramesToScene = 3600;
 
 int usage(const char* self)
 {
     std::fprintf(stderr,
-        "usage: %s [--size W H] [--ticks N] [--today dd.MM.yyyy] "
-        "(step N | advance S | tap NAME | tap-if NAME | double-tap NAME | level N | shot FILE.png)...\n",
+        "usage: %s [--size W H] [--ticks N] [--today dd.MM.yyyy] (step N | advance S | tap NAME | tap-if NAME | "
+        "double-tap NAME | level N | until-scene N | cpu LABEL | shot FILE.png)...\n",
         self);
     return 2;
 }
@@ -154,6 +160,19 @@ int main(int argc, char** argv)
             if (!startLevel(std::atoi(value.c_str()), frame))
                 return 1;
             frame();
+        } else if (op == "until-scene") {
+            for (int frames = 0; app.activeSceneIndex() != std::atoi(value.c_str()); ++frames) {
+                if (frames == kMaxFramesToScene) {
+                    std::fprintf(stderr, "game-shot: scene %s not reached\n", value.c_str());
+                    return 1;
+                }
+                frame();
+            }
+        } else if (op == "cpu") {
+            rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
+            auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+            std::printf("%s: %.3f s of processor time\n", value.c_str(), seconds(usage.ru_utime) + seconds(usage.ru_stime));
         } else if (op == "shot") {
             frame();
             if (!backend->savePng(value))

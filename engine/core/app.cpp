@@ -51,6 +51,7 @@ App::App(Backend& backend)
 
 App::~App()
 {
+    m_prepared.reset();
     m_scene.reset();
     m_kept.clear();
     s_current = nullptr;
@@ -102,12 +103,38 @@ void App::buildScene(int index)
     }
     m_taps.clear();
     m_heldTap.reset();
-    m_scene = std::make_unique<Scene>(index);
-    builder->second(*m_scene);
+    if (m_prepared && m_prepared->index() == index) {
+        m_scene = std::move(m_prepared);
+    } else {
+        m_scene = std::make_unique<Scene>(index);
+        builder->second(*m_scene);
+    }
+    m_prepared.reset();
     std::vector<View*> roots;
     for (auto& root : m_scene->m_roots)
         roots.push_back(root.get());
     makeLive(roots);
+}
+
+void App::prepareScene(int sceneIndex)
+{
+    auto builder = m_builders.find(sceneIndex);
+    if (builder == m_builders.end() || (m_prepared && m_prepared->index() == sceneIndex))
+        return;
+    m_prepared = std::make_unique<Scene>(sceneIndex);
+    builder->second(*m_prepared);
+}
+
+void App::prepareNextScene()
+{
+    // A share of a frame at 60 per second, the rest being the frame's own work.
+    constexpr double kPrepareSeconds = 0.008;
+    if (!m_prepared)
+        return;
+    std::vector<View*> roots;
+    for (auto& root : m_prepared->m_roots)
+        roots.push_back(root.get());
+    m_backend.prepare(roots, kPrepareSeconds);
 }
 
 void App::swapScene()
@@ -137,6 +164,7 @@ bool App::runFrame()
     runRoutines([](const Wait& wait) { return wait.kind == Wait::Kind::EndOfFrame; });
     flushDestroys();
     m_backend.render(*this);
+    prepareNextScene();
     return keepRunning;
 }
 

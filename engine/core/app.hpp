@@ -16,7 +16,8 @@ namespace engine {
 
 // The frame loop. One frame runs, in order: scene swap, taps, first-frame
 // calls, per-frame calls, timed routines (fixed ticks, then waits on time
-// and frames), end-of-frame waits, deferred destroys, render.
+// and frames), end-of-frame waits, deferred destroys, render, then a share
+// of the readying of a scene being prepared.
 class App {
 public:
     static constexpr double kFixedStep = 1.0 / 50.0;
@@ -44,6 +45,9 @@ public:
     void start(int sceneIndex);
     // The scene replaces the current one at the start of the next frame.
     SceneLoad loadScene(int sceneIndex);
+    // Builds the scene now, inert, and readies its pictures a little each
+    // frame, so that loading it later draws its first frame without a hitch.
+    void prepareScene(int sceneIndex);
     int activeSceneIndex() const { return m_scene ? m_scene->index() : -1; }
 
     // Runs one frame; false once the backend asked to quit.
@@ -101,6 +105,7 @@ private:
     // The component's view is shown and not being removed.
     static bool usable(const Component* component);
     void swapScene();
+    void prepareNextScene();
     void handlePointers();
     void handlePointer(const PointerEvent& event);
     void pointerDown(const PointerEvent& event);
@@ -128,6 +133,7 @@ private:
     Backend& m_backend;
     std::map<int, SceneBuilder> m_builders;
     std::unique_ptr<Scene> m_scene;
+    std::unique_ptr<Scene> m_prepared;
     std::vector<std::unique_ptr<View>> m_kept;
     std::optional<int> m_pendingScene;
     std::shared_ptr<bool> m_pendingDone;

@@ -40,6 +40,15 @@ public:
     virtual AudioDevice& audio() = 0;
     // The sprite's own size in canvas units; empty when it cannot be loaded.
     virtual std::optional<Vec2> spriteSize(const std::string& sprite) = 0;
+    // Readies what these trees would show if drawn now (rasterises their
+    // pictures and texts), working for about `seconds` at most; true once
+    // everything is ready. Called again, it goes on where it stopped.
+    virtual bool prepare(const std::vector<View*>& trees, double seconds)
+    {
+        (void)trees;
+        (void)seconds;
+        return true;
+    }
 };
 
 }

@@ -36,6 +36,10 @@ public:
     // (onZoom) and double taps; a single tap on it is held back for
     // App::kDoubleTapSeconds in case a second one follows.
     virtual bool receivesZoom() const { return false; }
+    // A view whose component may hide it in its first frame (a popup that
+    // opens only on some condition) is not readied ahead by
+    // App::prepareScene: most often it never shows.
+    virtual bool mayHideOnFirstFrame() const { return false; }
 
     // Runs the routine at once up to its first wait; it belongs to this
     // component and is destroyed with it.

@@ -52,6 +52,7 @@ public:
     paging::Style pageStyle() const;
 
     bool receivesTaps() const final { return true; }
+    bool mayHideOnFirstFrame() const override { return true; }
     void remapRefs(engine::Remap& remap) override;
     // Only hides the popup: nothing lies under it to show again. A tap on the
     // popup does it, and so does its close button.

@@ -33,6 +33,7 @@ public:
 class PerfectFinishBadge : public engine::Cloneable<PerfectFinishBadge> {
 public:
     bool receivesTaps() const override { return true; }
+    bool mayHideOnFirstFrame() const override { return true; }
 
 protected:
     void onFirstFrame() override;

@@ -19,6 +19,8 @@ void LevelLoader::LoadLevel(int sceneIndex)
 
 engine::Routine LevelLoader::LoadAsynchronously(int sceneIndex)
 {
+    // The wait readies the scene's pictures, so that its first frame does not stall.
+    engine::App::current()->prepareScene(sceneIndex);
     co_await engine::seconds(0.5);
     engine::SceneLoad load = engine::App::current()->loadScene(sceneIndex);
     while (!load.isDone())

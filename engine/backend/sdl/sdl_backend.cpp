@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/component.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
@@ -467,10 +468,34 @@ void SdlBackend::addBars(const PixelBox& canvas)
     }
 }
 
+bool SdlBackend::prepare(const std::vector<View*>& trees, double seconds)
+{
+    m_letterbox = Letterbox::fit(m_canvas, outputSize());
+    m_clip = snapped(m_letterbox.pixelRect());
+    m_prepareUntil = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    m_prepareCut = false;
+    // The walk of a frame, whose draw commands are thrown away: the caches keep what it rasterised.
+    for (View* tree : trees)
+        addView(*tree);
+    m_frame.clear();
+    m_prepareUntil.reset();
+    return !m_prepareCut;
+}
+
 void SdlBackend::addView(const View& view)
 {
     if (!view.activeInHierarchy() || view.isPendingDestroy())
         return;
+    if (m_prepareUntil) {
+        const auto& components = view.components();
+        if (std::any_of(components.begin(), components.end(), [](auto& c) { return c->mayHideOnFirstFrame(); }))
+            return;
+        if (m_prepareCut || std::chrono::steady_clock::now() >= *m_prepareUntil) {
+            m_prepareCut = true;
+            return;
+        }
+    }
     Affine toPixels = m_letterbox.affine() * view.localToWorld();
     Rect rect = view.localRect();
     if (const Image* image = view.get<Image>())

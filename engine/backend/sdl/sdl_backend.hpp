@@ -5,6 +5,7 @@
 #include "engine/core/letterbox.hpp"
 #include "engine/ui/text_layout.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,7 @@ public:
     void render(const App& app) override;
     AudioDevice& audio() override;
     std::optional<Vec2> spriteSize(const std::string& sprite) override;
+    bool prepare(const std::vector<View*>& trees, double seconds) override;
 
     // Queue an event as the system would, at a point in window coordinates
     // (pixels when offscreen); for tests and tools.
@@ -127,6 +129,9 @@ private:
     DrawList m_frame;
     DrawList m_shown;
     bool m_redraw = true;
+    // While preparing: when to stop, and whether the walk stopped short.
+    std::optional<std::chrono::steady_clock::time_point> m_prepareUntil;
+    bool m_prepareCut = false;
     std::size_t m_framesDrawn = 0;
     PixelBox m_clip;
     bool m_vsync = false;

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sprite_cache.hpp"
 
+#include "engine/backend/sdl/svg_size.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/log.hpp"
 
@@ -69,6 +70,11 @@ std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
     Entry entry;
     entry.path = *found;
     entry.svg = found->extension() == ".svg";
+    // Decoding a drawing only to learn its size costs a whole rasterisation.
+    if (auto declared = entry.svg ? declaredSvgSize(entry.path) : std::nullopt) {
+        entry.natural = *declared;
+        return entry;
+    }
     SDL_Surface* surface = entry.svg ? loadSvg(entry.path, 0, 0) : IMG_Load(entry.path.c_str());
     ++m_rasterisations;
     if (!surface || surface->w <= 0 || surface->h <= 0) {

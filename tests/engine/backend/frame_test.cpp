@@ -136,3 +136,42 @@ TEST_F(Frame, TextIsRasterisedInItsColourAndAgainWhenTheColourChanges)
 }
 
 }
+
+namespace {
+
+// A component that, like a popup opening on some condition, may hide its view at once.
+class MayHide : public Cloneable<MayHide> {
+public:
+    bool mayHideOnFirstFrame() const override { return true; }
+};
+
+TEST_F(Frame, APreparedSceneIsBuiltOnceAndItsFirstFrameRasterisesNothing)
+{
+    int builds = 0;
+    m_app->registerScene(0, [](Scene& scene) { scene.addRoot("Title"); });
+    m_app->registerScene(1, [&builds](Scene& scene) {
+        ++builds;
+        View* canvas = scene.addRoot("Canvas");
+        place(canvas, "Picture", {}, {400, 400})->add<Image>()->sprite = "ring";
+        place(canvas, "Label", {0, 500}, {600, 100})->add<Text>()->text = "Guichet";
+        View* popup = place(canvas, "Popup", {}, {800, 800});
+        popup->add<MayHide>();
+        popup->add<Image>()->sprite = "full";
+    });
+    m_app->start(0);
+    step();
+    const std::size_t before = m_backend->rasterisations();
+    m_app->prepareScene(1);
+    for (int frame = 0; frame < 5; ++frame)
+        step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(m_backend->rasterisations(), before + 2) << "the picture and the label, not the popup";
+
+    m_app->loadScene(1);
+    step();
+    EXPECT_EQ(m_app->activeSceneIndex(), 1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(m_backend->rasterisations(), before + 3) << "only the popup, which the scene shows";
+}
+
+}
