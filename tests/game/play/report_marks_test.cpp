@@ -42,6 +42,18 @@ engine::Color colourOf(engine::View* marked, const char* mark)
     return view->child(0)->get<engine::Image>()->color;
 }
 
+// Whether one of the folder's dated details is out of date.
+bool hasInvalidDetail(const Desk& desk, std::size_t i)
+{
+    for (const auto& record : desk.folder(i)->get<Folder>()->_documents->_documentsMicroInfoDict) {
+        for (const StringValidityPair& detail : *record) {
+            if (detail.value == Document::VALIDITY::INVALID)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Decides the first folder of `level` for which the decision is wrong and the
 // report names a detail (when `detailed`), closes the report and checks every
 // line's mark on the desk.
@@ -53,7 +65,8 @@ void expectMarks(int level, bool accept, bool detailed)
     desk.harness.step();
     std::size_t i = 0;
     const std::size_t count = GameManager::instance->_allFolders.size();
-    while (i < count && desk.valid(i) == accept)
+    // A wrongly accepted folder names a detail only when one is out of date, not for a missing document alone.
+    while (i < count && (desk.valid(i) == accept || (detailed && accept && !hasInvalidDetail(desk, i))))
         ++i;
     ASSERT_LT(i, count) << "no folder of level " << level << " to get wrong by " << (accept ? "accepting" : "rejecting");
     for (std::size_t k = 0; k < i; ++k)
