@@ -63,15 +63,9 @@ std::optional<Options> parseOptions(int argc, char** argv)
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0 || options.level < 1 || options.level > 7 || options.folders < 1)
+    if (argc % 2 == 0 || options.level < 1 || options.level > static_cast<int>(game::kLevelCount) || options.folders < 1)
         return std::nullopt;
     return options;
-}
-
-template<typename Asset>
-FolderAssets widen(const game::FolderList<Asset>& list)
-{
-    return FolderAssets(list.begin(), list.end());
 }
 
 // The level's folders from the level data; empty when there is none.
@@ -82,16 +76,12 @@ FolderAssets levelDataFolders(int level)
         std::cerr << "No level data (" << loaded.error().message() << "): using a built-in test person.\n";
         return {};
     }
-    const game::LevelAssets& data = loaded.value();
-    switch (level) {
-    case 1: return widen(data.foldersCountryEntry);
-    case 2: return widen(data.foldersResidencePermit);
-    case 3: return widen(data.foldersWorkAuthorization);
-    case 4: return widen(data.foldersSchoolEnrollmentCertificate);
-    case 5: return widen(data.foldersBirthCertificate);
-    case 6: return widen(data.foldersMarriageCertificate);
-    default: return widen(data.foldersNationalityCertificate);
-    }
+    FolderAssets folders;
+    game::withProcedure(level, [&](const auto& procedure) {
+        const auto& list = loaded.value().*procedure.folders;
+        folders.assign(list.begin(), list.end());
+    });
+    return folders;
 }
 
 // Counts per key of each value's name, in the order keys were first seen.

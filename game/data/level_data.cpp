@@ -5,20 +5,14 @@
 #include "game/popups/page_limits.hpp"
 #include "game/data/app_names.hpp"
 
-#include <tuple>
-#include <type_traits>
-
 namespace game {
 
 namespace {
 
-template<class E>
-using Names = std::vector<std::pair<std::string_view, E>>;
+const EnumNames<Gender> kGenders = {{"MALE", Gender::MALE}, {"FEMALE", Gender::FEMALE}};
+const EnumNames<MATURITY> kMaturities = {{"ADULT", MATURITY::ADULT}, {"CHILD", MATURITY::CHILD}};
 
-const Names<Gender> kGenders = {{"MALE", Gender::MALE}, {"FEMALE", Gender::FEMALE}};
-const Names<MATURITY> kMaturities = {{"ADULT", MATURITY::ADULT}, {"CHILD", MATURITY::CHILD}};
-
-const Names<VisaType> kVisaTypes = {
+const EnumNames<VisaType> kVisaTypes = {
     {"SHORT_DURATION", VisaType::SHORT_DURATION},
     {"TRANSIT", VisaType::TRANSIT},
     {"LONG_DURATION_VISITOR", VisaType::LONG_DURATION_VISITOR},
@@ -28,108 +22,17 @@ const Names<VisaType> kVisaTypes = {
     {"LONG_DURATION_MEDICAL_TREATMENT", VisaType::LONG_DURATION_MEDICAL_TREATMENT},
 };
 
-const Names<Document::EXISTANCE> kExistences = {
+const EnumNames<Document::EXISTANCE> kExistences = {
     {"NOT_APPLICABLE", Document::EXISTANCE::NOT_APPLICABLE},
     {"EXISTS", Document::EXISTANCE::EXISTS},
     {"DOES_NOT_EXIST", Document::EXISTANCE::DOES_NOT_EXIST},
 };
 
-const Names<Document::VALIDITY> kValidities = {
+const EnumNames<Document::VALIDITY> kValidities = {
     {"NOT_APPLICABLE", Document::VALIDITY::NOT_APPLICABLE},
     {"INVALID", Document::VALIDITY::INVALID},
     {"VALID", Document::VALIDITY::VALID},
 };
-
-// How one level's folders are written: the situation names of its kind, its
-// private records and how many authored records its kind reads.
-template<class Asset>
-struct FolderKind {
-    using Situation = std::remove_cvref_t<decltype(std::declval<Asset>()._situation)>;
-
-    FolderList<Asset> LevelAssets::*list;
-    Names<Situation> situations;
-    std::vector<std::pair<std::string_view, RecordRef Asset::*>> privateRecords;
-    std::size_t requiredRecords = 0;
-    std::string_view requiredRecordsReason;
-};
-
-// In level order: entry n - 1 of levels.json's "folders" is level n.
-const auto& folderKinds()
-{
-    using CE = CountryEntryFolderAsset;
-    using RP = ResidencePermitFolderAsset;
-    using WA = WorkAuthorizationFolderAsset;
-    using SE = SchoolEnrollmentCertificateFolderAsset;
-    using BC = BirthCertificateAsset;
-    using MC = MarriageCertificateAsset;
-    using NC = NationalityCertificateAsset;
-    static const auto kinds = std::make_tuple(
-        FolderKind<CE> {&LevelAssets::foldersCountryEntry,
-            {{"VISA_EXEMPT_UNDER_3_MONTHS", CountryEntrySituation::VISA_EXEMPT_UNDER_3_MONTHS},
-                {"VISA_EXEMPT_ABOVE_3_MONTHS", CountryEntrySituation::VISA_EXEMPT_ABOVE_3_MONTHS},
-                {"VISA_NON_EXEMPT_UNDER_3_MONTHS", CountryEntrySituation::VISA_NON_EXEMPT_UNDER_3_MONTHS},
-                {"VISA_NON_EXEMPT_ABOVE_3_MONTHS", CountryEntrySituation::VISA_NON_EXEMPT_ABOVE_3_MONTHS}},
-            {{"_passportStringValidityPairList", &CE::_passportStringValidityPairList},
-                {"_visaStringValidityPairList", &CE::_visaStringValidityPairList},
-                {"_residencePermitStringValidityPairList", &CE::_residencePermitStringValidityPairList}},
-            0, {}},
-        FolderKind<RP> {&LevelAssets::foldersResidencePermit,
-            {{"IMMATRICULATION_CARD_STUDENT", ResidencePermitSituation::IMMATRICULATION_CARD_STUDENT},
-                {"IMMATRICULATION_CARD_WORK", ResidencePermitSituation::IMMATRICULATION_CARD_WORK}},
-            {{"_formsStringValidityPairList", &RP::_formsStringValidityPairList},
-                {"_passportCopieStringValidityPairList", &RP::_passportCopieStringValidityPairList},
-                {"_photosStringValidityPairList", &RP::_photosStringValidityPairList},
-                {"_leaseAgreementStringValidityPairList", &RP::_leaseAgreementStringValidityPairList},
-                {"_taxStampStringValidityPairList", &RP::_taxStampStringValidityPairList},
-                {"_criminalRecordExtractStringValidityPairList", &RP::_criminalRecordExtractStringValidityPairList},
-                {"_medicalCertificateStringValidityPairList", &RP::_medicalCertificateStringValidityPairList},
-                {"_workAuthorizationStringValidityPairList", &RP::_workAuthorizationStringValidityPairList},
-                {"_schoolEnrollmentCertificateStringValidityPairList",
-                    &RP::_schoolEnrollmentCertificateStringValidityPairList}},
-            // The residence permit takes the existence of entries 7 and 8.
-            9, "entries 7 and 8 give the work authorization and the school enrollment certificate"},
-        FolderKind<WA> {&LevelAssets::foldersWorkAuthorization,
-            {{"ANAPEC_CERTIFICATE", WorkAuthorizationSituation::ANAPEC_CERTIFICATE}},
-            {{"_CV_PairList", &WA::_CV_PairList},
-                {"_diplomaLegalizedCopiePairList", &WA::_diplomaLegalizedCopiePairList}},
-            0, {}},
-        FolderKind<SE> {&LevelAssets::foldersSchoolEnrollmentCertificate,
-            {{"ENROLLMENT_CERTIFICATE", SchoolEnrollmentCertificateSituation::ENROLLMENT_CERTIFICATE}},
-            {{"_passportCopiePairList", &SE::_passportCopiePairList},
-                {"_residencePermitCopiePairList", &SE::_residencePermitCopiePairList},
-                {"_signedHandwrittenRequestPairList", &SE::_signedHandwrittenRequestPairList},
-                {"_birthCertificatePairList", &SE::_birthCertificatePairList}},
-            0, {}},
-        FolderKind<BC> {&LevelAssets::foldersBirthCertificate,
-            {{"BIRTH_CERTIFICATE", BirthCertificateSituation::BIRTH_CERTIFICATE}},
-            {{"_residencePermitPairList", &BC::_residencePermitPairList},
-                {"_birthCertificatePairList", &BC::_birthCertificatePairList}},
-            0, {}},
-        FolderKind<MC> {&LevelAssets::foldersMarriageCertificate,
-            {{"MARRIAGE_CERTIFICATE", MarriageCertificateSituation::MARRIAGE_CERTIFICATE}},
-            {{"_passportCopiePairList", &MC::_passportCopiePairList},
-                {"_residencePermitCopiePairList", &MC::_residencePermitCopiePairList},
-                {"_criminalRecordExtractPairList", &MC::_criminalRecordExtractPairList},
-                {"_medicalCertificatePairList", &MC::_medicalCertificatePairList},
-                {"_birthCertificatePairList", &MC::_birthCertificatePairList},
-                {"_marriageCapacityCertificatePairList", &MC::_marriageCapacityCertificatePairList},
-                {"_incomeCertificatePairList", &MC::_incomeCertificatePairList}},
-            0, {}},
-        FolderKind<NC> {&LevelAssets::foldersNationalityCertificate,
-            {{"NATIONALITY_CERTIFICATE", NationalityCertificateSituation::NATIONALITY_CERTIFICATE}},
-            {{"_criminalRecordExtractPairList", &NC::_criminalRecordExtractPairList},
-                {"_medicalCertificatePairList", &NC::_medicalCertificatePairList},
-                {"_birthCertificatePairList", &NC::_birthCertificatePairList},
-                {"_residenceCertificatePairList", &NC::_residenceCertificatePairList},
-                {"_incomeCertificatePairList", &NC::_incomeCertificatePairList},
-                {"_marriageCertificateCopiePairList", &NC::_marriageCertificateCopiePairList},
-                {"_photosPairList", &NC::_photosPairList},
-                {"_arabicLanguageCertificatePairList", &NC::_arabicLanguageCertificatePairList}},
-            0, {}});
-    return kinds;
-}
-
-constexpr std::size_t kLevelCount = std::tuple_size_v<std::remove_cvref_t<decltype(folderKinds())>>;
 
 std::string readDate(const JsonNode& node)
 {
@@ -289,8 +192,8 @@ RecordRef readRecord(const JsonNode& node)
     return record;
 }
 
-template<class Asset>
-RecordList readAuthoredRecords(const JsonNode& folder, const FolderKind<Asset>& kind)
+template<class Kind>
+RecordList readAuthoredRecords(const JsonNode& folder, const Kind& kind)
 {
     std::optional<JsonNode> field = folder.find("_documentsMicroInfoDict");
     if (!field && kind.requiredRecords == 0)
@@ -315,9 +218,10 @@ typename Map::mapped_type lookUp(const Map& map, const JsonNode& node, const std
     return found->second;
 }
 
-template<class Asset>
-std::shared_ptr<const Asset> readFolder(const JsonNode& node, const FolderKind<Asset>& kind, const LevelAssets& assets)
+template<class Kind>
+auto readFolder(const JsonNode& node, const Kind& kind, const LevelAssets& assets)
 {
+    using Asset = typename Kind::FolderAssetKind;
     std::vector<std::string_view> fields = {"assetName", "_personAsset", "_instructionsAsset", "_documentsMicroInfoDict", "_situation"};
     for (const auto& entry : kind.privateRecords)
         fields.push_back(entry.first);
@@ -336,7 +240,7 @@ std::shared_ptr<const Asset> readFolder(const JsonNode& node, const FolderKind<A
         std::optional<JsonNode> record = node.find(name);
         (*folder).*member = record ? readRecord(*record) : std::make_shared<StringValidityPairList>();
     }
-    return folder;
+    return std::shared_ptr<const Asset>(std::move(folder));
 }
 
 // The year the level-1 content was written for.
@@ -348,15 +252,15 @@ int readContentYear(const JsonNode& node)
     return static_cast<int>(year);
 }
 
-template<class Asset>
-void readLevel(const JsonNode& list, const FolderKind<Asset>& kind, LevelAssets& assets)
+template<class Kind>
+void readLevel(const JsonNode& list, const Kind& kind, LevelAssets& assets)
 {
     std::vector<JsonNode> entries = list.elements();
     // NOTE: an empty level would score 0 out of 0, which the recap counts as three stars.
     if (entries.empty())
         list.fail("expected at least one folder (an empty level would earn three stars for nothing)");
     for (const JsonNode& entry : entries)
-        (assets.*kind.list).push_back(readFolder(entry, kind, assets));
+        (assets.*kind.folders).push_back(readFolder(entry, kind, assets));
 }
 
 void readLevels(const std::filesystem::path& assetsDir, LevelAssets& assets)
@@ -366,12 +270,8 @@ void readLevels(const std::filesystem::path& assetsDir, LevelAssets& assets)
     root.onlyFields({"countryEntryYear", "folders"});
     assets.countryEntryYear = readContentYear(root.at("countryEntryYear"));
     std::vector<JsonNode> levels = elementsExactly(root.at("folders"), kLevelCount, "folder lists, one per level");
-    std::apply(
-        [&](const auto&... kind) {
-            std::size_t level = 0;
-            (readLevel(levels[level++], kind, assets), ...);
-        },
-        folderKinds());
+    std::size_t level = 0;
+    forEachProcedure([&](const auto& procedure) { readLevel(levels[level++], procedure, assets); });
 }
 
 float readShare(const JsonNode& node)

@@ -7,6 +7,7 @@
 #include "game/model/instructions_asset.hpp"
 #include "game/model/notification_asset.hpp"
 #include "game/model/person_asset.hpp"
+#include "game/model/procedures.hpp"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +39,7 @@ using PersonSpriteNames = std::array<std::string, kPersonSpriteCount>;
 
 // Everything assets/data/*.json defines, checked and read-only.
 // (The progress record already owns the name LevelData.)
-struct LevelAssets {
+struct LevelAssets : LevelFolders {
     // By `_assetName`. Held mutable only until bindSpriteBanks has run: a
     // loader cannot build views, so `_personSprites` starts empty.
     std::map<std::string, std::shared_ptr<PersonAsset>> persons;
@@ -48,14 +49,7 @@ struct LevelAssets {
     // Entry n - 1 for level n; empty for a level without a notification.
     std::vector<std::shared_ptr<const NotificationAsset>> notifications;
 
-    // The seven levels' folders, in presentation order; none is empty.
-    FolderList<CountryEntryFolderAsset> foldersCountryEntry;
-    FolderList<ResidencePermitFolderAsset> foldersResidencePermit;
-    FolderList<WorkAuthorizationFolderAsset> foldersWorkAuthorization;
-    FolderList<SchoolEnrollmentCertificateFolderAsset> foldersSchoolEnrollmentCertificate;
-    FolderList<BirthCertificateAsset> foldersBirthCertificate;
-    FolderList<MarriageCertificateAsset> foldersMarriageCertificate;
-    FolderList<NationalityCertificateAsset> foldersNationalityCertificate;
+    // The folder lists of the base are never empty.
 
     // The year level 1's dates and entry stamps were written for (levels.json).
     int countryEntryYear = 0;

@@ -112,10 +112,12 @@ std::shared_ptr<PersonAsset> BareDesk::testPerson() const
 std::shared_ptr<FolderAsset> BareDesk::folderAsset(int level, std::shared_ptr<const PersonAsset> person)
 {
     std::shared_ptr<FolderAsset> asset;
-    switch (level) {
-    case 1: asset = std::make_shared<CountryEntryFolderAsset>(); break;
-    case 2: {
-        auto permit = std::make_shared<ResidencePermitFolderAsset>();
+    // Any other number is taken as the last level.
+    if (!withProcedure(level, [&](const auto& procedure) {
+            asset = std::make_shared<typename std::remove_cvref_t<decltype(procedure)>::FolderAssetKind>();
+        }))
+        asset = std::make_shared<NationalityCertificateAsset>();
+    if (auto* permit = dynamic_cast<ResidencePermitFolderAsset*>(asset.get())) {
         permit->_situation = ResidencePermitSituation::IMMATRICULATION_CARD_WORK;
         for (int i = 0; i < 9; ++i) {
             auto record = std::make_shared<StringValidityPairList>();
@@ -123,14 +125,6 @@ std::shared_ptr<FolderAsset> BareDesk::folderAsset(int level, std::shared_ptr<co
                 i == 8 ? Document::EXISTANCE::NOT_APPLICABLE : Document::EXISTANCE::EXISTS, "");
             permit->_documentsMicroInfoDict.push_back(record);
         }
-        asset = permit;
-        break;
-    }
-    case 3: asset = std::make_shared<WorkAuthorizationFolderAsset>(); break;
-    case 4: asset = std::make_shared<SchoolEnrollmentCertificateFolderAsset>(); break;
-    case 5: asset = std::make_shared<BirthCertificateAsset>(); break;
-    case 6: asset = std::make_shared<MarriageCertificateAsset>(); break;
-    default: asset = std::make_shared<NationalityCertificateAsset>(); break;
     }
     asset->assetName = "Level" + std::to_string(level) + "Folder";
     asset->_personAsset = std::move(person);

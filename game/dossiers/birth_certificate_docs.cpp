@@ -3,16 +3,19 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 
 namespace game {
 
-namespace {
-
-const DocumentNames kDocuments {
-    {"BirthNotice", "Avis de Naissance"},
-    {"ResidencePermit", "Carte de Résidence"},
-};
-
+const DocumentRows<BirthCertificateDocs>& BirthCertificateDocs::documents()
+{
+    using D = BirthCertificateDocs;
+    static const DocumentRows<D> rows {
+        {&D::_birthNoriceTemplate, "BirthNotice", "Avis de Naissance", "BirthNotice", &D::setBirthNoriceMicroInfo},
+        {&D::_residencePermitTemplate, "ResidencePermit", "Carte de Résidence", "ResidencePermit",
+            &D::setResidencePermitMicroInfo},
+    };
+    return rows;
 }
 
 void BirthCertificateDocs::remapRefs(engine::Remap& remap)
@@ -25,31 +28,27 @@ void BirthCertificateDocs::remapRefs(engine::Remap& remap)
 void BirthCertificateDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.push_back(_birthNoriceTemplate);
-    _documentsTemplateList.push_back(_residencePermitTemplate);
+    appendTemplates(*this, documents());
     shuffleTemplateOrder();
 }
 
 void BirthCertificateDocs::setValidities(const FolderAsset&)
 {
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(random)));
+    appendRecordCopies(buildRecords(documents(), drawOneMayMiss(random)));
 }
 
 void BirthCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<BirthCertificateAsset>(folderAsset, "BirthCertificateAsset");
+    const auto* asset = folderOfKind<BirthCertificateDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
     if (situation != SITUATION::BIRTH_CERTIFICATE)
         return;
-    engine::Log::line("BIRTH_CERTIFICATE");
+    engine::Log::line(std::string(procedureOf<BirthCertificateDocs>().situationName(situation)));
     layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        if (index == 0)
-            setBirthNoriceMicroInfo(folderAsset, pair);
-        else
-            setResidencePermitMicroInfo(folderAsset, pair);
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
     });
 }
 

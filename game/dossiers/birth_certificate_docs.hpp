@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::View> _residencePermitTemplate;
     engine::Ref<engine::View> _birthNoriceTemplate;
     SITUATION situation = SITUATION::BIRTH_CERTIFICATE;
+
+    static const DocumentRows<BirthCertificateDocs>& documents();
 
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;

@@ -7,9 +7,9 @@
 #include "game/dossiers/detail_writers.hpp"
 #include "game/dossiers/dossier_error.hpp"
 #include "game/dossiers/record_seed.hpp"
+#include "game/model/procedures.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace game {
 
@@ -19,17 +19,23 @@ using Existance = Document::EXISTANCE;
 using Validity = Document::VALIDITY;
 using Situation = CountryEntryDocs::SITUATION;
 
-constexpr std::array<const char*, 4> kSituationNames {
-    "VISA_EXEMPT_UNDER_3_MONTHS",
-    "VISA_EXEMPT_ABOVE_3_MONTHS",
-    "VISA_NON_EXEMPT_UNDER_3_MONTHS",
-    "VISA_NON_EXEMPT_ABOVE_3_MONTHS",
-};
+constexpr std::size_t kPassport = 0;
+constexpr std::size_t kResidencePermit = 1;
+constexpr std::size_t kVisa = 2;
+constexpr std::size_t kEntryStamp = 3;
 
-bool known(Situation situation)
+std::string_view situationName(Situation situation)
 {
-    auto value = static_cast<std::int32_t>(situation);
-    return value >= 0 && value < static_cast<std::int32_t>(kSituationNames.size());
+    return procedureOf<CountryEntryDocs>().situationName(situation);
+}
+
+// The record of row `index` with its key, French name and existence.
+RecordRef recordOf(std::size_t index, Existance existence)
+{
+    const DocumentRow<CountryEntryDocs>& row = CountryEntryDocs::documents()[index];
+    auto record = std::make_shared<StringValidityPairList>();
+    record->setMainString(std::string(row.key), existence, std::string(row.frenchName));
+    return record;
 }
 
 bool needsVisa(Situation situation)
@@ -64,6 +70,19 @@ int yearsLater(const CountryEntryFolderAsset* asset, const engine::Date& desk)
     return std::max(0, desk.year() - asset->contentYear);
 }
 
+}
+
+const DocumentRows<CountryEntryDocs>& CountryEntryDocs::documents()
+{
+    using D = CountryEntryDocs;
+    static const DocumentRows<D> rows {
+        {&D::_passportTemplate, "Passport", "Passeport", "Passport", &D::setPassportMicroInfo},
+        {&D::_residencePermitTemplate, "ResidencePermit", "Titre de Séjour", "ResidencePermit",
+            &D::setResidencePermitMicroInfo},
+        {&D::_VISATemplate, "Visa", "Visa", "VISA", &D::setVISAMicroInfo},
+        {&D::_entryStampTemplate, "EntryStamp", "Tampon d'Entrée", "EntryStamp", &D::setEntryStampMicroInfo},
+    };
+    return rows;
 }
 
 void CountryEntryDocs::remapRefs(engine::Remap& remap)
@@ -108,7 +127,7 @@ Document::VALIDITY CountryEntryDocs::GetResidencePermitValidity() const
 
 void CountryEntryDocs::setValidities(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<CountryEntryFolderAsset>(folderAsset, "CountryEntryFolderAsset");
+    const auto* asset = folderOfKind<CountryEntryDocs>(folderAsset);
     const PersonAsset& person = details::personOf(folderAsset);
     // These dates decide the validities, so they take a unique seed like the
     // set's own generator rather than the tick count every folder shares.
@@ -132,50 +151,43 @@ void CountryEntryDocs::setValidities(const FolderAsset& folderAsset)
 
 void CountryEntryDocs::buildRecords(SITUATION folderSituation)
 {
-    if (!known(folderSituation))
+    if (situationName(folderSituation).empty())
         return;
-    auto passport = std::make_shared<StringValidityPairList>();
-    auto visa = std::make_shared<StringValidityPairList>();
-    auto permit = std::make_shared<StringValidityPairList>();
-    auto stamp = std::make_shared<StringValidityPairList>();
-
-    passport->setMainString("Passport", Existance::EXISTS, "Passeport");
+    RecordRef passport = recordOf(kPassport, Existance::EXISTS);
     passport->Add("PassportExpiryDate", GetPassportValidity(), "Date d'expiration");
 
     const bool withVisa = needsVisa(folderSituation);
-    visa->setMainString("Visa", withVisa ? Existance::EXISTS : Existance::NOT_APPLICABLE, "Visa");
+    RecordRef visa = recordOf(kVisa, withVisa ? Existance::EXISTS : Existance::NOT_APPLICABLE);
     visa->Add("VisaFromDate", Validity::NOT_APPLICABLE, "Date de début");
     visa->Add("VisaToDate", withVisa ? GetVISAValidity() : Validity::NOT_APPLICABLE, "Date d'expiration");
 
+    RecordRef permit;
+    RecordRef stamp;
     if (staysLong(folderSituation)) {
         const Existance drawn = GetRandomDocumentExistence();
-        permit->setMainString("ResidencePermit", drawn, "Titre de Séjour");
+        permit = recordOf(kResidencePermit, drawn);
         if (drawn == Existance::EXISTS)
             permit->Add("ResidencePermitExpiryDate", GetResidencePermitValidity(), "Date d'expiration");
-        stamp->setMainString("EntryStamp", Existance::EXISTS, "Tampon d'Entrée");
+        stamp = recordOf(kEntryStamp, Existance::EXISTS);
     } else {
-        permit->setMainString("ResidencePermit", Existance::NOT_APPLICABLE, "Titre de Séjour");
+        permit = recordOf(kResidencePermit, Existance::NOT_APPLICABLE);
         permit->Add("ResidencePermitExpiryDate", Validity::NOT_APPLICABLE, "Date d'expiration");
         const Existance drawn = GetRandomDocumentExistence();
-        stamp->setMainString("EntryStamp", drawn == Existance::DOES_NOT_EXIST ? Existance::NOT_APPLICABLE : drawn,
-            "Tampon d'Entrée");
+        stamp = recordOf(kEntryStamp, drawn == Existance::DOES_NOT_EXIST ? Existance::NOT_APPLICABLE : drawn);
     }
     appendRecordCopies({passport, visa, permit, stamp});
 }
 
 void CountryEntryDocs::setSituation(const FolderAsset& folderAsset)
 {
-    _documentsTemplateList.push_back(_passportTemplate);
-    _documentsTemplateList.push_back(_residencePermitTemplate);
-    _documentsTemplateList.push_back(_VISATemplate);
-    _documentsTemplateList.push_back(_entryStampTemplate);
-    const auto* asset = folderOfKind<CountryEntryFolderAsset>(folderAsset, "CountryEntryFolderAsset");
+    appendTemplates(*this, documents());
+    const auto* asset = folderOfKind<CountryEntryDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
-    if (!known(situation) || _documentsMicroInfoDict.size() < 4)
+    if (situationName(situation).empty() || _documentsMicroInfoDict.size() < 4)
         return;
-    engine::Log::line(kSituationNames[static_cast<std::size_t>(situation)]);
+    engine::Log::line(std::string(situationName(situation)));
     layOut(folderAsset);
     _documentsMicroInfoDict.erase(_documentsMicroInfoDict.begin() + 3);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/services/date.hpp"
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -17,6 +17,9 @@ public:
     engine::Ref<engine::View> _VISATemplate;
     engine::Ref<engine::View> _entryStampTemplate;
     SITUATION situation = SITUATION::VISA_EXEMPT_UNDER_3_MONTHS;
+
+    // In the order of the template list: passport, residence permit, visa, entry stamp.
+    static const DocumentRows<CountryEntryDocs>& documents();
 
     // Throws DossierDataError naming the asset and field when a date does not parse.
     void setValidities(const FolderAsset& folderAsset) override;

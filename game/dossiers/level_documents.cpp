@@ -311,15 +311,4 @@ std::string LevelDocuments::RandomAlphaNumericNumber()
     return number;
 }
 
-RecordList buildRecords(const DocumentNames& names, const std::vector<Document::EXISTANCE>& existences)
-{
-    RecordList records;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto record = std::make_shared<StringValidityPairList>();
-        record->setMainString(names[i].first, existences[i], names[i].second);
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
 }

@@ -5,6 +5,7 @@
 #include "engine/core/view.hpp"
 #include "engine/services/random.hpp"
 #include "game/model/folder_asset.hpp"
+#include "game/model/procedures.hpp"
 
 #include <cstdint>
 #include <string>
@@ -130,14 +131,16 @@ protected:
         }
     }
 
-    // The asset as the kind it must be; nullptr, with a log line naming the
-    // asset, when it is another kind.
-    template<typename Kind>
-    static const Kind* folderOfKind(const FolderAsset& folderAsset, std::string_view kindName)
+    // The asset as the folder-asset kind of `Docs`'s procedure; nullptr, with
+    // a log line naming the asset, when it is another kind.
+    template<typename Docs>
+    static const auto* folderOfKind(const FolderAsset& folderAsset)
     {
-        const auto* asset = dynamic_cast<const Kind*>(&folderAsset);
+        const auto& procedure = procedureOf<Docs>();
+        using Asset = typename std::remove_cvref_t<decltype(procedure)>::FolderAssetKind;
+        const auto* asset = dynamic_cast<const Asset*>(&folderAsset);
         if (!asset)
-            logWrongKind(folderAsset, kindName);
+            logWrongKind(folderAsset, procedure.assetName);
         return asset;
     }
 
@@ -147,10 +150,5 @@ private:
     int xCoordinate = -550;
     int yCoordinate = 870;
 };
-
-// Records for the existence draws of the six kinds that lay out by position.
-// Each entry is (key, French name).
-using DocumentNames = std::vector<std::pair<std::string, std::string>>;
-RecordList buildRecords(const DocumentNames& names, const std::vector<Document::EXISTANCE>& existences);
 
 }

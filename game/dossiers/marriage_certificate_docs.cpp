@@ -3,29 +3,40 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 
 namespace game {
 
 namespace {
 
-// The residence permit copy's French name depends on the branch of the draw.
-DocumentNames documentNames(bool complete)
-{
-    return {
-        {"PassportCopie", "Copie - Passeport"},
-        {"ResidencePermitCopie", complete ? "Copie - C. résidence" : "Copie - C. Résidence"},
-        {"CriminalRecordExtract", "Extr. Casier Judiciaire"},
-        {"MedicalCertificate", "Certificat Médical"},
-        {"BirthCertificate", "Acte de Naissance"},
-        {"MarriageCapacityCertificate", "Capacité de mariage"},
-        {"IncomeCertificate", "Attest. du revenu"},
-        {"ConversionCertificate", "Certif. de Conversion"},
-        {"EmploymentCertificate", "Attestation d'emploi"},
-    };
+constexpr std::size_t kResidencePermitCopie = 1;
+
 }
 
-constexpr std::size_t kDocumentCount = 9;
-
+const DocumentRows<MarriageCertificateDocs>& MarriageCertificateDocs::documents()
+{
+    using D = MarriageCertificateDocs;
+    static const DocumentRows<D> rows {
+        {&D::_passportCopieTemplate, "PassportCopie", "Copie - Passeport", "PassportCopie",
+            &D::setPassportCopieMicroInfo},
+        {&D::_residencePermitCopieTemplate, "ResidencePermitCopie", "Copie - C. Résidence", "ResidencePermitCopie",
+            &D::setResidencePermitCopieMicroInfo},
+        {&D::_criminalRecordExtractTemplate, "CriminalRecordExtract", "Extr. Casier Judiciaire",
+            "CriminalRecordExtract", &D::setCriminalRecordMicroInfo},
+        {&D::_medicalCertificateTemplate, "MedicalCertificate", "Certificat Médical", "MedicalCertificate",
+            &D::setMedicalCertificateMicroInfo},
+        {&D::_birthCertificateTemplate, "BirthCertificate", "Acte de Naissance", "BirthCertificate",
+            &D::setBirthCertificateMicroInfo},
+        {&D::_marriageCapacityCertificateTemplate, "MarriageCapacityCertificate", "Capacité de mariage",
+            "MarriageCapacityCertificate", &D::setMarriageCapacityCertificateMicroInfo},
+        {&D::_incomeCertificateTemplate, "IncomeCertificate", "Attest. du revenu", "IncomeCertificate",
+            &D::setIncomeCertificateMicroInfo},
+        {&D::_conversionCertificateTemplate, "ConversionCertificate", "Certif. de Conversion", "ConversionCertificate",
+            &D::setConversionCertificateMicroInfo},
+        {&D::_employmentCertificateTemplate, "EmploymentCertificate", "Attestation d'emploi", "EmploymentCertificate",
+            &D::setEmploymentCertificateMicroInfo},
+    };
+    return rows;
 }
 
 void MarriageCertificateDocs::remapRefs(engine::Remap& remap)
@@ -45,46 +56,34 @@ void MarriageCertificateDocs::remapRefs(engine::Remap& remap)
 void MarriageCertificateDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.insert(_documentsTemplateList.end(),
-        {_passportCopieTemplate, _residencePermitCopieTemplate, _criminalRecordExtractTemplate,
-            _medicalCertificateTemplate, _birthCertificateTemplate, _marriageCapacityCertificateTemplate,
-            _incomeCertificateTemplate, _conversionCertificateTemplate, _employmentCertificateTemplate});
+    appendTemplates(*this, documents());
     shuffleTemplateOrder();
 }
 
 void MarriageCertificateDocs::setValidities(const FolderAsset&)
 {
     resetLayoutLists();
+    const std::size_t count = documents().size();
     const bool complete = drawComplete();
-    const auto existences = complete ? std::vector(kDocumentCount, Document::EXISTANCE::EXISTS) : drawEach(kDocumentCount);
-    appendRecordCopies(buildRecords(documentNames(complete), existences));
+    RecordList records = buildRecords(documents(), complete ? std::vector(count, Document::EXISTANCE::EXISTS) : drawEach(count));
+    // A complete folder spells the copy with a small r.
+    if (complete)
+        records[kResidencePermitCopie]->documentMainInfo.frenchName = "Copie - C. résidence";
+    appendRecordCopies(records);
 }
 
 void MarriageCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<MarriageCertificateAsset>(folderAsset, "MarriageCertificateAsset");
+    const auto* asset = folderOfKind<MarriageCertificateDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
     if (situation != SITUATION::MARRIAGE_CERTIFICATE)
         return;
-    engine::Log::line("MARRIAGE_CERTIFICATE");
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) { writeDetails(folderAsset, index, pair); });
-}
-
-void MarriageCertificateDocs::writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair)
-{
-    switch (index) {
-    case 0: setPassportCopieMicroInfo(folderAsset, pair); break;
-    case 1: setResidencePermitCopieMicroInfo(folderAsset, pair); break;
-    case 2: setCriminalRecordMicroInfo(folderAsset, pair); break;
-    case 3: setMedicalCertificateMicroInfo(folderAsset, pair); break;
-    case 4: setBirthCertificateMicroInfo(folderAsset, pair); break;
-    case 5: setMarriageCapacityCertificateMicroInfo(folderAsset, pair); break;
-    case 6: setIncomeCertificateMicroInfo(folderAsset, pair); break;
-    case 7: setConversionCertificateMicroInfo(folderAsset, pair); break;
-    default: setEmploymentCertificateMicroInfo(folderAsset, pair); break;
-    }
+    engine::Log::line(std::string(procedureOf<MarriageCertificateDocs>().situationName(situation)));
+    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
+    });
 }
 
 void MarriageCertificateDocs::setPassportCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

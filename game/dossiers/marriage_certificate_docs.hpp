@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::View> _employmentCertificateTemplate;
     SITUATION situation = SITUATION::MARRIAGE_CERTIFICATE;
 
+    // The residence permit copy's French name is the one of a drawn folder.
+    static const DocumentRows<MarriageCertificateDocs>& documents();
+
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;
 
@@ -37,9 +40,6 @@ public:
 
 protected:
     void onCreated() override;
-
-private:
-    void writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair);
 };
 
 }

@@ -3,24 +3,35 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 
 namespace game {
 
-namespace {
-
-const DocumentNames kDocuments {
-    {"CriminalRecordExtract", "Extr. Casier Judiciaire"},
-    {"MedicalCertificate", "Certificat Médical"},
-    {"BirthCertificate", "Acte de Naissance"},
-    {"ResidenceCertificate", "Certificat de Résidence"},
-    {"IncomeCertificate", "Attest. du revenu"},
-    {"MarriageCertificateCopie", "Copie - Certificat de mariage"},
-    {"ArabicLanguageCertificate", "Certificat de Langue Arabe"},
-    {"Photos", "Photos"},
-    {"SignedHandwrittenRequest", "Dem. Manuscrite Signé"},
-    {"diplomaLegalizedCopie", "Copie - Diplôme"},
-};
-
+const DocumentRows<NationalityCertificateDocs>& NationalityCertificateDocs::documents()
+{
+    using D = NationalityCertificateDocs;
+    static const DocumentRows<D> rows {
+        {&D::_criminalRecordExtractTemplate, "CriminalRecordExtract", "Extr. Casier Judiciaire",
+            "CriminalRecordExtract", &D::setCriminalRecordMicroInfo},
+        {&D::_medicalCertificateTemplate, "MedicalCertificate", "Certificat Médical", "MedicalCertificate",
+            &D::setMedicalCertificateMicroInfo},
+        {&D::_birthCertificateTemplate, "BirthCertificate", "Acte de Naissance", "BirthCertificate",
+            &D::setBirthCertificateMicroInfo},
+        {&D::_residenceCertificateTemplate, "ResidenceCertificate", "Certificat de Résidence", "ResidenceCertificate",
+            &D::setResidenceCertificateMicroInfo},
+        {&D::_incomeCertificateTemplate, "IncomeCertificate", "Attest. du revenu", "IncomeCertificate",
+            &D::setIncomeCertificateMicroInfo},
+        {&D::_marriageCertificateCopieTemplate, "MarriageCertificateCopie", "Copie - Certificat de mariage",
+            "MarriageCertificateCopie", &D::setMarriageCertificateCopieMicroInfo},
+        {&D::_arabicLanguageCertificateTemplate, "ArabicLanguageCertificate", "Certificat de Langue Arabe",
+            "ArabicLanguageCertificate", &D::setArabicLanguageCertificateMicroInfo},
+        {&D::_photosTemplate, "Photos", "Photos", "Photos", &D::setPhotosMicroInfo},
+        {&D::_signedHandWrittenRequestTemplate, "SignedHandwrittenRequest", "Dem. Manuscrite Signé",
+            "SignedHandwrittenRequest", &D::setSignedHandWrittenRequestMicroInfo},
+        {&D::_diplomaCopieTemplate, "diplomaLegalizedCopie", "Copie - Diplôme", "DiplomaLegalizedCopie",
+            &D::setDiplomaLegalizedCopieMicroInfo},
+    };
+    return rows;
 }
 
 void NationalityCertificateDocs::remapRefs(engine::Remap& remap)
@@ -41,46 +52,28 @@ void NationalityCertificateDocs::remapRefs(engine::Remap& remap)
 void NationalityCertificateDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.insert(_documentsTemplateList.end(),
-        {_criminalRecordExtractTemplate, _medicalCertificateTemplate, _birthCertificateTemplate,
-            _residenceCertificateTemplate, _incomeCertificateTemplate, _marriageCertificateCopieTemplate,
-            _arabicLanguageCertificateTemplate, _photosTemplate, _signedHandWrittenRequestTemplate,
-            _diplomaCopieTemplate});
+    appendTemplates(*this, documents());
     shuffleTemplateOrder();
 }
 
 void NationalityCertificateDocs::setValidities(const FolderAsset&)
 {
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawExistences(kDocuments.size())));
+    appendRecordCopies(buildRecords(documents(), drawExistences(documents().size())));
 }
 
 void NationalityCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<NationalityCertificateAsset>(folderAsset, "NationalityCertificateAsset");
+    const auto* asset = folderOfKind<NationalityCertificateDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
     if (situation != SITUATION::NATIONALITY_CERTIFICATE)
         return;
-    engine::Log::line("NATIONALITY_CERTIFICATE");
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) { writeDetails(folderAsset, index, pair); });
-}
-
-void NationalityCertificateDocs::writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair)
-{
-    switch (index) {
-    case 0: setCriminalRecordMicroInfo(folderAsset, pair); break;
-    case 1: setMedicalCertificateMicroInfo(folderAsset, pair); break;
-    case 2: setBirthCertificateMicroInfo(folderAsset, pair); break;
-    case 3: setResidenceCertificateMicroInfo(folderAsset, pair); break;
-    case 4: setIncomeCertificateMicroInfo(folderAsset, pair); break;
-    case 5: setMarriageCertificateCopieMicroInfo(folderAsset, pair); break;
-    case 6: setArabicLanguageCertificateMicroInfo(folderAsset, pair); break;
-    case 7: setPhotosMicroInfo(folderAsset, pair); break;
-    case 8: setSignedHandWrittenRequestMicroInfo(folderAsset, pair); break;
-    default: setDiplomaLegalizedCopieMicroInfo(folderAsset, pair); break;
-    }
+    engine::Log::line(std::string(procedureOf<NationalityCertificateDocs>().situationName(situation)));
+    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
+    });
 }
 
 void NationalityCertificateDocs::setCriminalRecordMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::View> _diplomaCopieTemplate;
     SITUATION situation = SITUATION::NATIONALITY_CERTIFICATE;
 
+    static const DocumentRows<NationalityCertificateDocs>& documents();
+
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;
 
@@ -39,9 +41,6 @@ public:
 
 protected:
     void onCreated() override;
-
-private:
-    void writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair);
 };
 
 }

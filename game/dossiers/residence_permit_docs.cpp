@@ -3,6 +3,7 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 
 namespace game {
 
@@ -13,18 +14,6 @@ using Existance = Document::EXISTANCE;
 constexpr std::size_t kCommonDocuments = 7;
 constexpr std::size_t kWorkAuthorization = 7;
 constexpr std::size_t kSchoolEnrollment = 8;
-
-const DocumentNames kDocuments {
-    {"Forms", "Formulaires-type"},
-    {"PassportCopie", "Copie du Passeport"},
-    {"Photos", "Photos"},
-    {"LeaseAgreement", "Contrat de bail"},
-    {"TaxStamp", "Timbre fiscal"},
-    {"CriminalRecordExtract", "Extr. Casier Judiciaire"},
-    {"MedicalCertificate", "Certificat médical"},
-    {"WorkAuthorization", "Autorisation de travail"},
-    {"SchoolEnrollmentCertificate", "Certificat d'inscription scolaire"},
-};
 
 // The situation documents keep the existence authored in the folder asset.
 Existance authoredExistence(const FolderAsset& folderAsset, std::size_t index)
@@ -37,6 +26,29 @@ Existance authoredExistence(const FolderAsset& folderAsset, std::size_t index)
     return Existance::NOT_APPLICABLE;
 }
 
+}
+
+const DocumentRows<ResidencePermitDocs>& ResidencePermitDocs::documents()
+{
+    using D = ResidencePermitDocs;
+    static const DocumentRows<D> rows {
+        {&D::_formsTemplate, "Forms", "Formulaires-type", "Forms", &D::setFormsMicroInfo},
+        {&D::_passportCopieTemplate, "PassportCopie", "Copie du Passeport", "PassportCopie",
+            &D::setPassportCopieMicroInfo},
+        {&D::_photosTemplate, "Photos", "Photos", "Photos", &D::setPhotosMicroInfo},
+        {&D::_leaseAgreementTemplate, "LeaseAgreement", "Contrat de bail", "LeaseAgreement",
+            &D::setLeaseAgreementMicroInfo},
+        {&D::_taxStampTemplate, "TaxStamp", "Timbre fiscal", "TaxStamp"},
+        {&D::_criminalRecordExtractTemplate, "CriminalRecordExtract", "Extr. Casier Judiciaire",
+            "CriminalRecordExtract", &D::setCriminalRecordMicroInfo},
+        {&D::_medicalCertificateTemplate, "MedicalCertificate", "Certificat médical", "MedicalCertificate",
+            &D::setMedicalCertificateMicroInfo},
+        {&D::_workAuthorizationTemplate, "WorkAuthorization", "Autorisation de travail", "WorkAuthorization",
+            &D::setWorkAuthorizationGamesMicroInfo},
+        {&D::_schoolEnrollmentCertificateTemplate, "SchoolEnrollmentCertificate", "Certificat d'inscription scolaire",
+            "SchoolEnrollmentCertificate", &D::setEnrollmentCertificateMicroInfo},
+    };
+    return rows;
 }
 
 void ResidencePermitDocs::remapRefs(engine::Remap& remap)
@@ -56,9 +68,7 @@ void ResidencePermitDocs::remapRefs(engine::Remap& remap)
 void ResidencePermitDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.insert(_documentsTemplateList.end(),
-        {_formsTemplate, _passportCopieTemplate, _photosTemplate, _leaseAgreementTemplate, _taxStampTemplate,
-            _criminalRecordExtractTemplate, _medicalCertificateTemplate});
+    appendTemplates(*this, documents(), kCommonDocuments);
     shuffleTemplateOrder();
 }
 
@@ -67,51 +77,37 @@ void ResidencePermitDocs::setValidities(const FolderAsset& folderAsset)
     resetLayoutLists();
     std::vector<Existance> existences;
     if (drawComplete()) {
-        existences.assign(kDocuments.size(), Existance::EXISTS);
+        existences.assign(documents().size(), Existance::EXISTS);
     } else {
         existences = drawEach(kCommonDocuments);
         existences.push_back(authoredExistence(folderAsset, kWorkAuthorization));
         existences.push_back(authoredExistence(folderAsset, kSchoolEnrollment));
     }
-    appendRecordCopies(buildRecords(kDocuments, existences));
+    appendRecordCopies(buildRecords(documents(), existences));
 }
 
 void ResidencePermitDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<ResidencePermitFolderAsset>(folderAsset, "ResidencePermitFolderAsset");
+    const auto* asset = folderOfKind<ResidencePermitDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) { writeDetails(folderAsset, index, pair); });
-    layOutSituationDocument(folderAsset);
+    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
+    });
+    if (situation == SITUATION::IMMATRICULATION_CARD_WORK)
+        layOutSituationDocument(folderAsset, kWorkAuthorization);
+    else if (situation == SITUATION::IMMATRICULATION_CARD_STUDENT)
+        layOutSituationDocument(folderAsset, kSchoolEnrollment);
 }
 
-void ResidencePermitDocs::layOutSituationDocument(const FolderAsset& folderAsset)
+void ResidencePermitDocs::layOutSituationDocument(const FolderAsset& folderAsset, std::size_t index)
 {
-    if (situation == SITUATION::IMMATRICULATION_CARD_WORK) {
-        engine::Log::line("IMMATRICULATION_CARD_WORK");
-        ViewPair pair = setDocClosedAndOpenedViews(_workAuthorizationTemplate, existenceOf(kWorkAuthorization));
-        if (pair.first && pair.second)
-            setWorkAuthorizationGamesMicroInfo(folderAsset, pair);
-    } else if (situation == SITUATION::IMMATRICULATION_CARD_STUDENT) {
-        engine::Log::line("IMMATRICULATION_CARD_STUDENT");
-        ViewPair pair = setDocClosedAndOpenedViews(_schoolEnrollmentCertificateTemplate, existenceOf(kSchoolEnrollment));
-        if (pair.first && pair.second)
-            setEnrollmentCertificateMicroInfo(folderAsset, pair);
-    }
-}
-
-void ResidencePermitDocs::writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair)
-{
-    switch (index) {
-    case 0: setFormsMicroInfo(folderAsset, pair); break;
-    case 1: setPassportCopieMicroInfo(folderAsset, pair); break;
-    case 2: setPhotosMicroInfo(folderAsset, pair); break;
-    case 3: setLeaseAgreementMicroInfo(folderAsset, pair); break;
-    case 5: setCriminalRecordMicroInfo(folderAsset, pair); break;
-    case 6: setMedicalCertificateMicroInfo(folderAsset, pair); break;
-    default: break; // the tax stamp has no details
-    }
+    engine::Log::line(std::string(procedureOf<ResidencePermitDocs>().situationName(situation)));
+    const DocumentRow<ResidencePermitDocs>& row = documents()[index];
+    ViewPair pair = setDocClosedAndOpenedViews(this->*row.templateField, existenceOf(index));
+    if (pair.first && pair.second)
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
 }
 
 void ResidencePermitDocs::setFormsMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::View> _workAuthorizationTemplate;
     SITUATION situation = SITUATION::IMMATRICULATION_CARD_STUDENT;
 
+    // The seven common documents, then the work authorization and the school enrollment certificate.
+    static const DocumentRows<ResidencePermitDocs>& documents();
+
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;
 
@@ -39,8 +42,7 @@ protected:
     void onCreated() override;
 
 private:
-    void writeDetails(const FolderAsset& folderAsset, std::size_t index, const ViewPair& pair);
-    void layOutSituationDocument(const FolderAsset& folderAsset);
+    void layOutSituationDocument(const FolderAsset& folderAsset, std::size_t index);
 };
 
 }

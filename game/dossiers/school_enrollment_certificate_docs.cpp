@@ -3,18 +3,24 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 
 namespace game {
 
-namespace {
-
-const DocumentNames kDocuments {
-    {"PassportCopie", "Copie du Passeport"},
-    {"ResidencePermitCopie", "Co. Carte de Résidence"},
-    {"SignedHandwrittenRequest", "Dem. Manuscrite Signé"},
-    {"BirthCertificate", "Acte de Naissance"},
-};
-
+const DocumentRows<SchoolEnrollmentCertificateDocs>& SchoolEnrollmentCertificateDocs::documents()
+{
+    using D = SchoolEnrollmentCertificateDocs;
+    static const DocumentRows<D> rows {
+        {&D::_passportCopieTemplate, "PassportCopie", "Copie du Passeport", "PassportCopie",
+            &D::setPassportCopieMicroInfo},
+        {&D::_residencePermitCopieTemplate, "ResidencePermitCopie", "Co. Carte de Résidence", "ResidencePermitCopie",
+            &D::setResidencePermitCopieMicroInfo},
+        {&D::_signedHandwrittenRequestTemplate, "SignedHandwrittenRequest", "Dem. Manuscrite Signé",
+            "SignedHandwrittenRequest", &D::setSignedHandwrittenRequestMicroInfo},
+        {&D::_birthCertificateTemplate, "BirthCertificate", "Acte de Naissance", "BirthCertificate",
+            &D::setBirthCertificateMicroInfo},
+    };
+    return rows;
 }
 
 void SchoolEnrollmentCertificateDocs::remapRefs(engine::Remap& remap)
@@ -29,35 +35,27 @@ void SchoolEnrollmentCertificateDocs::remapRefs(engine::Remap& remap)
 void SchoolEnrollmentCertificateDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.insert(_documentsTemplateList.end(),
-        {_passportCopieTemplate, _residencePermitCopieTemplate, _signedHandwrittenRequestTemplate,
-            _birthCertificateTemplate});
+    appendTemplates(*this, documents());
     shuffleTemplateOrder();
 }
 
 void SchoolEnrollmentCertificateDocs::setValidities(const FolderAsset&)
 {
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawExistences(kDocuments.size())));
+    appendRecordCopies(buildRecords(documents(), drawExistences(documents().size())));
 }
 
 void SchoolEnrollmentCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<SchoolEnrollmentCertificateFolderAsset>(folderAsset,
-        "SchoolEnrollmentCertificateFolderAsset");
+    const auto* asset = folderOfKind<SchoolEnrollmentCertificateDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
     if (situation != SITUATION::ENROLLMENT_CERTIFICATE)
         return;
-    engine::Log::line("ENROLLMENT_CERTIFICATE");
+    engine::Log::line(std::string(procedureOf<SchoolEnrollmentCertificateDocs>().situationName(situation)));
     layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        switch (index) {
-        case 0: setPassportCopieMicroInfo(folderAsset, pair); break;
-        case 1: setResidencePermitCopieMicroInfo(folderAsset, pair); break;
-        case 2: setSignedHandwrittenRequestMicroInfo(folderAsset, pair); break;
-        default: setBirthCertificateMicroInfo(folderAsset, pair); break;
-        }
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
     });
 }
 

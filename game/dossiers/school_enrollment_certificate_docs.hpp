@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -14,6 +14,8 @@ public:
     engine::Ref<engine::View> _signedHandwrittenRequestTemplate;
     engine::Ref<engine::View> _birthCertificateTemplate;
     SITUATION situation = SITUATION::ENROLLMENT_CERTIFICATE;
+
+    static const DocumentRows<SchoolEnrollmentCertificateDocs>& documents();
 
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;

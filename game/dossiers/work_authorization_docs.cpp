@@ -3,17 +3,20 @@
 #include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
+#include "game/model/procedures.hpp"
 #include "game/dossiers/record_seed.hpp"
 
 namespace game {
 
-namespace {
-
-const DocumentNames kDocuments {
-    {"CV", "Curriculum Vitae"},
-    {"diplomaLegalizedCopie", "Copie - Diplôme"},
-};
-
+const DocumentRows<WorkAuthorizationDocs>& WorkAuthorizationDocs::documents()
+{
+    using D = WorkAuthorizationDocs;
+    static const DocumentRows<D> rows {
+        {&D::_CVTemplate, "CV", "Curriculum Vitae", "CV", &D::setCVMicroInfo},
+        {&D::_diplomaLegalizedCopieTemplate, "diplomaLegalizedCopie", "Copie - Diplôme", "DiplomaLegalizedCopie",
+            &D::setDiplomaLegalizedCopieMicroInfo},
+    };
+    return rows;
 }
 
 void WorkAuthorizationDocs::remapRefs(engine::Remap& remap)
@@ -26,8 +29,7 @@ void WorkAuthorizationDocs::remapRefs(engine::Remap& remap)
 void WorkAuthorizationDocs::onCreated()
 {
     LevelDocuments::onCreated();
-    _documentsTemplateList.push_back(_CVTemplate);
-    _documentsTemplateList.push_back(_diplomaLegalizedCopieTemplate);
+    appendTemplates(*this, documents());
     shuffleTemplateOrder();
 }
 
@@ -36,23 +38,20 @@ void WorkAuthorizationDocs::setValidities(const FolderAsset&)
     // Its own generator decides the first draw; seeded uniquely like `random`.
     engine::Random firstDraw(nextRecordSeed());
     resetLayoutLists();
-    appendRecordCopies(buildRecords(kDocuments, drawOneMayMiss(firstDraw)));
+    appendRecordCopies(buildRecords(documents(), drawOneMayMiss(firstDraw)));
 }
 
 void WorkAuthorizationDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<WorkAuthorizationFolderAsset>(folderAsset, "WorkAuthorizationFolderAsset");
+    const auto* asset = folderOfKind<WorkAuthorizationDocs>(folderAsset);
     if (!asset)
         return;
     situation = asset->_situation;
     if (situation != SITUATION::ANAPEC_CERTIFICATE)
         return;
-    engine::Log::line("ANAPEC_CERTIFICATE");
+    engine::Log::line(std::string(procedureOf<WorkAuthorizationDocs>().situationName(situation)));
     layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        if (index == 0)
-            setCVMicroInfo(folderAsset, pair);
-        else
-            setDiplomaLegalizedCopieMicroInfo(folderAsset, pair);
+        writeDetailsOf(*this, documents(), index, folderAsset, pair);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dossiers/level_documents.hpp"
+#include "game/dossiers/document_rows.hpp"
 
 namespace game {
 
@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::View> _CVTemplate;
     engine::Ref<engine::View> _diplomaLegalizedCopieTemplate;
     SITUATION situation = SITUATION::ANAPEC_CERTIFICATE;
+
+    static const DocumentRows<WorkAuthorizationDocs>& documents();
 
     void setValidities(const FolderAsset& folderAsset) override;
     void setSituation(const FolderAsset& folderAsset) override;

@@ -9,7 +9,7 @@
 #include "game/dossiers/level_documents.hpp"
 #include "game/model/folder_asset.hpp"
 #include "game/model/person_asset.hpp"
-#include "game/play/dossier_kind.hpp"
+#include "game/model/procedures.hpp"
 
 #include <string>
 #include <vector>
@@ -41,7 +41,8 @@ public:
     engine::Ref<engine::View> _desk;
     engine::Ref<engine::View> _deskTemplate;
 
-    // T is the document set kind of the level.
+    // T is the document set kind of the level; each of the seven folder sets
+    // sits at its level's position in `_levelDocumentsList`.
     template<typename T>
     void setDocs(const FolderAsset& folderAsset);
     void setInstructions(const InstructionsAsset& instructionsAsset);
@@ -61,14 +62,14 @@ private:
 template<typename T>
 void Folder::setDocs(const FolderAsset& folderAsset)
 {
-    constexpr std::size_t position = DossierKind<T>::kDocsPosition;
+    constexpr std::size_t position = kLevelOf<T> - 1;
     _documents = position < _levelDocumentsList.size() ? _levelDocumentsList[position].get() : nullptr;
     LevelDocuments* documents = _documents.get();
     if (!documents) {
         engine::Log::line("Folder has no document set at position " + std::to_string(position) + ".");
         return;
     }
-    engine::Log::line(std::string(DossierKind<T>::kName));
+    engine::Log::line(std::string(procedureOf<T>().docsName));
     documents->setValidities(folderAsset);
     if (folderAsset._instructionsAsset)
         setInstructions(*folderAsset._instructionsAsset);
@@ -78,14 +79,14 @@ void Folder::setDocs(const FolderAsset& folderAsset)
 template<typename T>
 void Folder::setBackground(engine::View* backGround, engine::View* backGroundsTemplate)
 {
-    copySprite(backGround, backGroundsTemplate, DossierKind<T>::kPicturePosition);
+    copySprite(backGround, backGroundsTemplate, procedureOf<T>().picturePosition);
     engine::Log::line("Background SET.");
 }
 
 template<typename T>
 void Folder::setDesk()
 {
-    copySprite(_desk.get(), _deskTemplate.get(), DossierKind<T>::kPicturePosition);
+    copySprite(_desk.get(), _deskTemplate.get(), procedureOf<T>().picturePosition);
     engine::Log::line("Desk SET.");
 }
 

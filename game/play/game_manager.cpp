@@ -2,14 +2,7 @@
 
 #include "engine/core/tree.hpp"
 #include "engine/services/log.hpp"
-#include "game/dossiers/birth_certificate_docs.hpp"
-#include "game/dossiers/country_entry_docs.hpp"
-#include "game/dossiers/marriage_certificate_docs.hpp"
-#include "game/dossiers/nationality_certificate_docs.hpp"
-#include "game/dossiers/residence_permit_docs.hpp"
-#include "game/dossiers/school_enrollment_certificate_docs.hpp"
-#include "game/dossiers/work_authorization_docs.hpp"
-#include "game/play/dossier_kind.hpp"
+#include "game/dossiers/dossier_kinds.hpp"
 #include "game/play/folder.hpp"
 #include "game/progress/holder.hpp"
 #include "game/progress/save_system.hpp"
@@ -36,34 +29,16 @@ void GameManager::InitGame()
 
 void GameManager::startLevel(int level)
 {
-    if (level < 1 || level > 7)
+    if (level < 1 || level > static_cast<int>(kLevelCount))
         return;
     engine::Log::line("Level " + std::to_string(level));
-    switch (level) {
-    case 1: generateFolders(foldersCountryEntry); break;
-    case 2: generateFolders(foldersResidencePermit); break;
-    case 3: generateFolders(foldersWorkAuthorization); break;
-    case 4: generateFolders(foldersSchoolEnrollmentCertificate); break;
-    case 5: generateFolders(foldersBirthCertificate); break;
-    case 6: generateFolders(foldersMarriageCertificate); break;
-    case 7: generateFolders(foldersNationalityCertificate); break;
-    }
+    withProcedure(level, [this](const auto& procedure) { generateFolders(this->*procedure.folders); });
 }
-
-void GameManager::generateFolders(const FolderList<CountryEntryFolderAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<ResidencePermitFolderAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<WorkAuthorizationFolderAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders)
-{
-    generateAll(folders);
-}
-void GameManager::generateFolders(const FolderList<BirthCertificateAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<MarriageCertificateAsset>& folders) { generateAll(folders); }
-void GameManager::generateFolders(const FolderList<NationalityCertificateAsset>& folders) { generateAll(folders); }
 
 template<typename Asset>
-void GameManager::generateAll(const FolderList<Asset>& folders)
+void GameManager::generateFolders(const FolderList<Asset>& folders)
 {
+    using Docs = typename std::remove_cvref_t<decltype(procedureOf<Asset>())>::DocsKind;
     currentFolder.reset();
     nextFolder.reset();
     resetAnswers(folders.size());
@@ -72,7 +47,7 @@ void GameManager::generateAll(const FolderList<Asset>& folders)
         SaveSystem::SaveData(*record);
     const int count = static_cast<int>(folders.size());
     for (int i = 0; i < count; ++i)
-        generateFolder<typename DocsFor<Asset>::Type>(*folders[i], i, count);
+        generateFolder<Docs>(*folders[i], i, count);
 }
 
 void GameManager::resetAnswers(std::size_t count)

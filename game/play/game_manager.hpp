@@ -5,6 +5,7 @@
 #include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "game/model/folder_asset.hpp"
+#include "game/model/procedures.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,7 @@ namespace game {
 
 // Starts a level: turns its folder definitions into folder views on the
 // desk, the first one showing, each next button leading to the following one.
-class GameManager : public engine::Cloneable<GameManager> {
+class GameManager : public engine::Cloneable<GameManager>, public LevelFolders {
 public:
     static inline engine::Ref<GameManager> instance;
     static inline std::uint32_t levelsNumber = 4;
@@ -24,13 +25,6 @@ public:
     engine::Ref<engine::View> _backGround;
     engine::Ref<engine::View> _backGroundsTemplate;
     std::vector<engine::Ref<engine::View>> _allFolders;
-    FolderList<CountryEntryFolderAsset> foldersCountryEntry;
-    FolderList<ResidencePermitFolderAsset> foldersResidencePermit;
-    FolderList<WorkAuthorizationFolderAsset> foldersWorkAuthorization;
-    FolderList<SchoolEnrollmentCertificateFolderAsset> foldersSchoolEnrollmentCertificate;
-    FolderList<BirthCertificateAsset> foldersBirthCertificate;
-    FolderList<MarriageCertificateAsset> foldersMarriageCertificate;
-    FolderList<NationalityCertificateAsset> foldersNationalityCertificate;
     engine::Ref<engine::View> currentFolder;
     engine::Ref<engine::View> nextFolder;
 
@@ -38,13 +32,9 @@ public:
     // generates level n's folders; any other number starts nothing.
     void startLevel(int level);
 
-    void generateFolders(const FolderList<CountryEntryFolderAsset>& folders);
-    void generateFolders(const FolderList<ResidencePermitFolderAsset>& folders);
-    void generateFolders(const FolderList<WorkAuthorizationFolderAsset>& folders);
-    void generateFolders(const FolderList<SchoolEnrollmentCertificateFolderAsset>& folders);
-    void generateFolders(const FolderList<BirthCertificateAsset>& folders);
-    void generateFolders(const FolderList<MarriageCertificateAsset>& folders);
-    void generateFolders(const FolderList<NationalityCertificateAsset>& folders);
+    // One per folder asset kind of the procedure table.
+    template<typename Asset>
+    void generateFolders(const FolderList<Asset>& folders);
 
     void remapRefs(engine::Remap& remap) override;
 
@@ -54,8 +44,6 @@ protected:
 private:
     void Singleton();
     void InitGame();
-    template<typename Asset>
-    void generateAll(const FolderList<Asset>& folders);
     void resetAnswers(std::size_t count);
     template<typename T>
     void generateFolder(const FolderAsset& folderAsset, int i, int count);

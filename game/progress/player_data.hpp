@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/procedures.hpp"
 #include "game/progress/level_data.hpp"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace game {
 // The player's whole progress, as kept in the save file. Fields are in the
 // order of the save file's members.
 struct PlayerData {
-    static constexpr int kLevelCount = 7;
+    static constexpr int kLevelCount = static_cast<int>(game::kLevelCount);
 
     // Levels 1 to `levelsLength`, only the first one open.
     explicit PlayerData(int levelsLength);

@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/tap_shield.hpp"
 #include "game/dossiers/document_sets.hpp"
+#include "game/model/procedures.hpp"
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
 #include "game/play/decision_cue.hpp"
@@ -27,7 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLevels = 7;
 // The popup's own units: its texts are laid out for a panel of this size,
 // shown larger.
 constexpr engine::Vec2 kPopupPanel {640, 1000};
@@ -280,7 +280,7 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
 
     auto templateNamed = [&inputs](const std::string& name) { return inputs.documents.get(name); };
     std::vector<engine::Ref<LevelDocuments>> sets;
-    for (int level = 1; level <= kLevels; ++level)
+    for (int level = 1; level <= static_cast<int>(kLevelCount); ++level)
         sets.emplace_back(addDocumentSet(*parts.root, level, templateNamed, inputs.deskDate));
     parts.root->add<Folder>([&](Folder& folder) {
         folder._personArt = parts.personArt;

@@ -71,18 +71,11 @@ void buildDeskScene(engine::Scene& scene, const GameContent& content, const Last
     engine::View* folder = buildFolderTemplate(scene, {documents, content.art, content.covers, deskDate, desks});
 
     engine::View* managers = scene.addRoot("Desk");
-    const LevelAssets& levels = content.levels;
     managers->add<GameManager>([&](GameManager& manager) {
         manager._folderTemplate = folder;
         manager._backGround = background;
         manager._backGroundsTemplate = backgrounds;
-        manager.foldersCountryEntry = levels.foldersCountryEntry;
-        manager.foldersResidencePermit = levels.foldersResidencePermit;
-        manager.foldersWorkAuthorization = levels.foldersWorkAuthorization;
-        manager.foldersSchoolEnrollmentCertificate = levels.foldersSchoolEnrollmentCertificate;
-        manager.foldersBirthCertificate = levels.foldersBirthCertificate;
-        manager.foldersMarriageCertificate = levels.foldersMarriageCertificate;
-        manager.foldersNationalityCertificate = levels.foldersNationalityCertificate;
+        static_cast<LevelFolders&>(manager) = content.levels;
     });
     managers->add<ProgressionController>()->ProgressionBar = bar;
     // NOTE: after the date display in the scene's order, so the desk date is written first.
