@@ -83,8 +83,6 @@ class Chime : public engine::Cloneable<Chime> {
 public:
     engine::Ref<engine::Text> status;
 
-    void remapRefs(engine::Remap& remap) override { remap(status); }
-
     void ring()
     {
         static constexpr std::array<float, 4> kPitches {1.0f, 1.26f, 1.5f, 0.75f};

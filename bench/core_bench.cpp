@@ -1,6 +1,5 @@
 #include "engine/backend/null/null_backend.hpp"
 #include "engine/core/app.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -16,7 +15,6 @@ namespace {
 class Linked : public Cloneable<Linked> {
 public:
     Ref<View> target;
-    void remapRefs(Remap& remap) override { remap(target); }
 };
 
 constexpr int kViews = 300;

@@ -49,6 +49,8 @@ public:
     // frame, so that loading it later draws its first frame without a hitch.
     void prepareScene(int sceneIndex);
     int activeSceneIndex() const { return m_scene ? m_scene->index() : -1; }
+    // The loaded scene, or nullptr before the first one.
+    const Scene* scene() const { return m_scene.get(); }
 
     // Runs one frame; false once the backend asked to quit.
     bool runFrame();

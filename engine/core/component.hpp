@@ -22,9 +22,8 @@ public:
 
     View* view() const { return m_view; }
 
+    // A copy of every field; the copy of a template retargets its references itself.
     virtual std::unique_ptr<Component> clone() const = 0;
-    // Lists every reference field once, so that copies can remap them.
-    virtual void remapRefs(Remap&) { }
 
     // A view with a receiving component gets the taps that land on it or on
     // its tap-blocking descendants; a blocking component alone swallows them.

@@ -5,7 +5,7 @@ namespace engine {
 class App;
 class Backend;
 class Component;
-class Remap;
+class CopyScope;
 class Routine;
 class Scene;
 class View;

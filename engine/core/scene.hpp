@@ -19,6 +19,7 @@ public:
     View* addRoot(std::string name);
     View* addTemplate(std::string name);
     const std::vector<std::unique_ptr<View>>& roots() const { return m_roots; }
+    const std::vector<std::unique_ptr<View>>& templates() const { return m_templates; }
 
 private:
     friend class App;

@@ -1,21 +1,14 @@
 #include "engine/core/tree.hpp"
 
 #include "engine/core/app.hpp"
-#include "engine/core/remap.hpp"
+#include "engine/core/copy_scope.hpp"
+#include "engine/services/log.hpp"
 
 #include <cassert>
 
 namespace engine {
 
 namespace {
-
-void remapAll(View& copy, Remap& remap)
-{
-    for (auto& component : copy.components())
-        component->remapRefs(remap);
-    for (auto& child : copy.children())
-        remapAll(*child, remap);
-}
 
 std::size_t objectCount(const View& view)
 {
@@ -25,13 +18,29 @@ std::size_t objectCount(const View& view)
     return count;
 }
 
+std::unique_ptr<View> copyOf(const View& source, std::vector<std::string>* refsIntoTemplate)
+{
+    CopyScope scope;
+    scope.reserve(objectCount(source));
+    std::unique_ptr<View> copy = cloneTree(source, scope);
+    scope.close();
+    if (refsIntoTemplate && !source.isLive())
+        *refsIntoTemplate = scope.refsIntoTemplate(source);
+    return copy;
+}
+
 View* placeCopy(const View& source, View* parent, bool atOrigin)
 {
     assert(parent);
-    Remap remap;
-    remap.reserve(objectCount(source));
-    std::unique_ptr<View> copy = cloneTree(source, remap);
-    remapAll(*copy, remap);
+#ifdef NDEBUG
+    std::unique_ptr<View> copy = copyOf(source, nullptr);
+#else
+    std::vector<std::string> stale;
+    std::unique_ptr<View> copy = copyOf(source, &stale);
+    for (const std::string& line : stale)
+        Log::line("Copy of \"" + source.name() + "\": " + line + " still refers into its template.");
+    assert(stale.empty() && "a copy still refers into its template");
+#endif
     if (atOrigin) {
         copy->setLocalPosition({});
         copy->setRotation(0.0f);
@@ -41,10 +50,17 @@ View* placeCopy(const View& source, View* parent, bool atOrigin)
 
 }
 
-std::unique_ptr<View> cloneTree(const View& source, Remap& remap)
+CheckedCopy copyChecked(const View& source)
+{
+    CheckedCopy checked;
+    checked.tree = copyOf(source, &checked.refsIntoTemplate);
+    return checked;
+}
+
+std::unique_ptr<View> cloneTree(const View& source, CopyScope& scope)
 {
     auto copy = View::create(source.name());
-    remap.add(&source, copy.get());
+    scope.add(&source, copy.get());
     copy->m_tag = source.m_tag;
     copy->m_layer = source.m_layer;
     // The copy's hierarchy flags are settled once it joins its parent.
@@ -55,13 +71,15 @@ std::unique_ptr<View> cloneTree(const View& source, Remap& remap)
     copy->m_rect = source.m_rect;
     copy->m_components.reserve(source.components().size());
     for (auto& component : source.components()) {
+        scope.cloning(component.get());
         auto cloned = component->clone();
-        remap.add(component.get(), cloned.get());
+        scope.cloning(nullptr);
+        scope.add(component.get(), cloned.get());
         copy->attach(std::move(cloned));
     }
     copy->m_children.reserve(source.childCount());
     for (auto& child : source.children()) {
-        auto childCopy = cloneTree(*child, remap);
+        auto childCopy = cloneTree(*child, scope);
         childCopy->m_parent = copy.get();
         copy->m_children.push_back(std::move(childCopy));
     }

@@ -2,7 +2,10 @@
 
 #include "engine/core/view.hpp"
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,8 +14,16 @@ namespace engine {
 View* instantiate(const View& source, View* parent);
 // The same copy keeping the source's local position, rotation and scale.
 View* instantiateInPlace(const View& source, View* parent);
-// The copy without a parent, for building templates from templates.
-std::unique_ptr<View> cloneTree(const View& source, Remap& remap);
+// A copy without a parent, and one line for each reference of the copy that
+// still points into the inert tree it was copied from (a fault: instantiate
+// asserts on it in debug builds).
+struct CheckedCopy {
+    std::unique_ptr<View> tree;
+    std::vector<std::string> refsIntoTemplate;
+};
+CheckedCopy copyChecked(const View& source);
+// The copy step itself: views and clones, each reference joining `scope`.
+std::unique_ptr<View> cloneTree(const View& source, CopyScope& scope);
 
 // Deferred to the end of the frame (a live view) or done at once (an inert one).
 void destroy(View* view);

@@ -100,7 +100,7 @@ private:
 
     friend class App;
     friend class Scene;
-    friend std::unique_ptr<View> cloneTree(const View&, Remap&);
+    friend std::unique_ptr<View> cloneTree(const View&, CopyScope&);
     friend void destroy(View*);
 
     Component* attach(std::unique_ptr<Component> component);

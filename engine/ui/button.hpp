@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 
 #include <functional>
 
@@ -30,7 +29,6 @@ public:
 
     Component* target() const { return m_target.get(); }
     bool receivesTaps() const override { return true; }
-    void remapRefs(Remap& remap) override { remap(m_target); }
     // What a tap does; tests and tools call it directly too.
     void press();
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 namespace engine {
@@ -16,7 +15,6 @@ public:
 
     bool receivesDrags() const override { return true; }
     bool blocksTaps() const override { return true; }
-    void remapRefs(Remap& remap) override { remap(content); }
     void scrollBy(Vec2 delta);
 
 protected:

@@ -1,6 +1,5 @@
 #include "game/dossiers/birth_certificate_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -16,13 +15,6 @@ const DocumentRows<BirthCertificateDocs>& BirthCertificateDocs::documents()
             &D::setResidencePermitMicroInfo},
     };
     return rows;
-}
-
-void BirthCertificateDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_residencePermitTemplate);
-    remap(_birthNoriceTemplate);
 }
 
 void BirthCertificateDocs::onCreated()

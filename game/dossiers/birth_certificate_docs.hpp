@@ -21,8 +21,6 @@ public:
     void setBirthNoriceMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setResidencePermitMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

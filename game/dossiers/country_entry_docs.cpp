@@ -1,6 +1,5 @@
 #include "game/dossiers/country_entry_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/text.hpp"
@@ -83,15 +82,6 @@ const DocumentRows<CountryEntryDocs>& CountryEntryDocs::documents()
         {&D::_entryStampTemplate, "EntryStamp", "Tampon d'Entrée", "EntryStamp", &D::setEntryStampMicroInfo},
     };
     return rows;
-}
-
-void CountryEntryDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_passportTemplate);
-    remap(_residencePermitTemplate);
-    remap(_VISATemplate);
-    remap(_entryStampTemplate);
 }
 
 engine::Date CountryEntryDocs::deskDate() const

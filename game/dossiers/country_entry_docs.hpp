@@ -38,8 +38,6 @@ public:
     Document::VALIDITY GetVISAValidity() const;
     Document::VALIDITY GetResidencePermitValidity() const;
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     std::string passportExpiryDate;
     std::string residencePermitExpiryDate;

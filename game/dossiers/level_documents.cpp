@@ -1,6 +1,5 @@
 #include "game/dossiers/level_documents.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
@@ -47,39 +46,6 @@ void linkToggles(engine::View& copy, engine::View* closed, engine::View* opened)
     }
 }
 
-}
-
-LevelDocuments::LevelDocuments()
-    : random(nextRecordSeed())
-{
-}
-
-LevelDocuments::LevelDocuments(const LevelDocuments& other)
-    : engine::Component(other)
-    , _location(other._location)
-    , _documentsTemplateList(other._documentsTemplateList)
-    , _documentsTemplateInstanceList(other._documentsTemplateInstanceList)
-    , _documentsMicroInfoDict(other._documentsMicroInfoDict)
-    , closedDocumentsViewList(other.closedDocumentsViewList)
-    , openedDocumentsViewList(other.openedDocumentsViewList)
-    , _folder(other._folder)
-    , intList(other.intList)
-    , random(nextRecordSeed())
-    , timeView(other.timeView)
-    , xCoordinate(other.xCoordinate)
-    , yCoordinate(other.yCoordinate)
-{
-}
-
-void LevelDocuments::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(_documentsTemplateList);
-    remap(_documentsTemplateInstanceList);
-    remap(closedDocumentsViewList);
-    remap(openedDocumentsViewList);
-    remap(_folder);
-    remap(timeView);
 }
 
 void LevelDocuments::onCreated()

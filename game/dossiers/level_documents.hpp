@@ -4,6 +4,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/random.hpp"
+#include "game/dossiers/record_seed.hpp"
 #include "game/model/folder_asset.hpp"
 #include "game/model/procedures.hpp"
 
@@ -31,10 +32,6 @@ public:
         WORK_PLACE = 4,
     };
 
-    LevelDocuments();
-    // A copy gets a generator of its own; sharing the template's state
-    // would give every folder the same draws.
-    LevelDocuments(const LevelDocuments& other);
 
     LOCATION _location = LOCATION::NO_MANS_LAND;
     std::vector<engine::Ref<engine::View>> _documentsTemplateList;
@@ -45,7 +42,7 @@ public:
     // Child 1 holds the layers: child 1 / child 0 closed documents, child 1 / child 1 opened ones.
     engine::Ref<engine::View> _folder;
     std::vector<int> intList;
-    engine::Random random;
+    RecordRandom random;
     // The text view showing the desk date as "dd.MM.yyyy".
     engine::Ref<engine::View> timeView;
 
@@ -93,8 +90,6 @@ public:
     static std::pair<std::string, int> RandomFemaleFirstName();
     static std::pair<std::string, int> RandomLastName();
     static std::string RandomAlphaNumericNumber();
-
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     // The base creation step: a new empty index list.

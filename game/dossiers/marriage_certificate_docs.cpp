@@ -1,6 +1,5 @@
 #include "game/dossiers/marriage_certificate_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -37,20 +36,6 @@ const DocumentRows<MarriageCertificateDocs>& MarriageCertificateDocs::documents(
             &D::setEmploymentCertificateMicroInfo},
     };
     return rows;
-}
-
-void MarriageCertificateDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_passportCopieTemplate);
-    remap(_residencePermitCopieTemplate);
-    remap(_criminalRecordExtractTemplate);
-    remap(_medicalCertificateTemplate);
-    remap(_birthCertificateTemplate);
-    remap(_marriageCapacityCertificateTemplate);
-    remap(_incomeCertificateTemplate);
-    remap(_conversionCertificateTemplate);
-    remap(_employmentCertificateTemplate);
 }
 
 void MarriageCertificateDocs::onCreated()

@@ -36,8 +36,6 @@ public:
     void setConversionCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setEmploymentCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

@@ -1,6 +1,5 @@
 #include "game/dossiers/nationality_certificate_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -32,21 +31,6 @@ const DocumentRows<NationalityCertificateDocs>& NationalityCertificateDocs::docu
             &D::setDiplomaLegalizedCopieMicroInfo},
     };
     return rows;
-}
-
-void NationalityCertificateDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_criminalRecordExtractTemplate);
-    remap(_medicalCertificateTemplate);
-    remap(_birthCertificateTemplate);
-    remap(_residenceCertificateTemplate);
-    remap(_incomeCertificateTemplate);
-    remap(_marriageCertificateCopieTemplate);
-    remap(_arabicLanguageCertificateTemplate);
-    remap(_photosTemplate);
-    remap(_signedHandWrittenRequestTemplate);
-    remap(_diplomaCopieTemplate);
 }
 
 void NationalityCertificateDocs::onCreated()

@@ -37,8 +37,6 @@ public:
     void setSignedHandWrittenRequestMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setDiplomaLegalizedCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

@@ -1,17 +1,9 @@
 #include "game/dossiers/open_or_close.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/sound/audio_manager.hpp"
 
 namespace game {
-
-void OpenOrClose::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(_closedDoc);
-    remap(_openedDoc);
-}
 
 void OpenOrClose::toggle()
 {

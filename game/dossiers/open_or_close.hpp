@@ -14,7 +14,6 @@ public:
     engine::Ref<engine::View> _openedDoc;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
     // What a tap does.
     void toggle();
 

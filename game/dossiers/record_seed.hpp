@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/random.hpp"
+
 namespace game {
 
 // Seeds for the generators whose draws decide a folder's records. A level
@@ -11,5 +13,19 @@ namespace game {
 int nextRecordSeed();
 // Starts the sequence again so that the next seed is `nextSeed` (0 to 2^31 - 1).
 void restartRecordSeeds(int nextSeed);
+
+// A generator seeded with the next record seed, and seeded anew when copied:
+// folders copied from one template must not share their draws.
+class RecordRandom : public engine::Random {
+public:
+    RecordRandom() : engine::Random(nextRecordSeed()) { }
+    RecordRandom(const RecordRandom&) : RecordRandom() { }
+    // Tests set a known generator.
+    RecordRandom& operator=(const engine::Random& generator)
+    {
+        engine::Random::operator=(generator);
+        return *this;
+    }
+};
 
 }

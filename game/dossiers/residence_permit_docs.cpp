@@ -1,6 +1,5 @@
 #include "game/dossiers/residence_permit_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -49,20 +48,6 @@ const DocumentRows<ResidencePermitDocs>& ResidencePermitDocs::documents()
             "SchoolEnrollmentCertificate", &D::setEnrollmentCertificateMicroInfo},
     };
     return rows;
-}
-
-void ResidencePermitDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_formsTemplate);
-    remap(_passportCopieTemplate);
-    remap(_photosTemplate);
-    remap(_leaseAgreementTemplate);
-    remap(_taxStampTemplate);
-    remap(_criminalRecordExtractTemplate);
-    remap(_medicalCertificateTemplate);
-    remap(_schoolEnrollmentCertificateTemplate);
-    remap(_workAuthorizationTemplate);
 }
 
 void ResidencePermitDocs::onCreated()

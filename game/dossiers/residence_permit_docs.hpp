@@ -36,8 +36,6 @@ public:
     void setEnrollmentCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setWorkAuthorizationGamesMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 

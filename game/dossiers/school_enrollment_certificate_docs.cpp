@@ -1,6 +1,5 @@
 #include "game/dossiers/school_enrollment_certificate_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -21,15 +20,6 @@ const DocumentRows<SchoolEnrollmentCertificateDocs>& SchoolEnrollmentCertificate
             &D::setBirthCertificateMicroInfo},
     };
     return rows;
-}
-
-void SchoolEnrollmentCertificateDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_passportCopieTemplate);
-    remap(_residencePermitCopieTemplate);
-    remap(_signedHandwrittenRequestTemplate);
-    remap(_birthCertificateTemplate);
 }
 
 void SchoolEnrollmentCertificateDocs::onCreated()

@@ -25,8 +25,6 @@ public:
     void setSignedHandwrittenRequestMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setBirthCertificateMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

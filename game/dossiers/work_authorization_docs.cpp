@@ -1,6 +1,5 @@
 #include "game/dossiers/work_authorization_docs.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
@@ -17,13 +16,6 @@ const DocumentRows<WorkAuthorizationDocs>& WorkAuthorizationDocs::documents()
             &D::setDiplomaLegalizedCopieMicroInfo},
     };
     return rows;
-}
-
-void WorkAuthorizationDocs::remapRefs(engine::Remap& remap)
-{
-    LevelDocuments::remapRefs(remap);
-    remap(_CVTemplate);
-    remap(_diplomaLegalizedCopieTemplate);
 }
 
 void WorkAuthorizationDocs::onCreated()

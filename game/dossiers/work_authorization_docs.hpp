@@ -21,8 +21,6 @@ public:
     void setCVMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
     void setDiplomaLegalizedCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

@@ -31,6 +31,9 @@ struct LevelFolders {
     FolderList<NationalityCertificateAsset> foldersNationalityCertificate;
 };
 
+// How many backgrounds and desks the procedures pick from by picture position.
+inline constexpr std::size_t kPictureCount = 5;
+
 template<typename E>
 using EnumNames = std::vector<std::pair<std::string_view, E>>;
 

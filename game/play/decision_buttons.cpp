@@ -27,21 +27,6 @@ void hideChildren(const engine::Ref<engine::View>& holder, std::size_t count)
 
 }
 
-void DecisionButton::remapRefs(engine::Remap& remap)
-{
-    remap(_folder);
-    remap(_inconsistenciesPopups);
-    remap(_docs);
-    remap(_buttons);
-    remap(_afterDecisionItems);
-    remap(_acceptedFolder);
-    remap(_rejectedFolder);
-    remap(_nextButton);
-    remap(_neutralExpression);
-    remap(_inconsistenciesPopup);
-    remap(_decisionCue);
-}
-
 void DecisionButton::clearEarlierReport()
 {
     if (auto* report = _inconsistenciesPopups.get())
@@ -109,12 +94,6 @@ void AcceptButton::Accept()
         "Wrong decision: Accepted. Game: Aborted. Reasons:");
 }
 
-void AcceptButton::remapRefs(engine::Remap& remap)
-{
-    DecisionButton::remapRefs(remap);
-    remap(_happyExpression);
-}
-
 void RejectButton::onTapped()
 {
     clearEarlierReport();
@@ -126,12 +105,6 @@ void RejectButton::Reject()
     showDecision(false, _sadExpression.get());
     conclude(!folderDocsAreValid(), Buttons::BUTTON::REJECTBUTTON, "Rejected!",
         "Wrong decision: Rejected. Game: Aborted. Reasons:");
-}
-
-void RejectButton::remapRefs(engine::Remap& remap)
-{
-    DecisionButton::remapRefs(remap);
-    remap(_sadExpression);
 }
 
 }

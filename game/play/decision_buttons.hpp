@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "game/play/buttons.hpp"
 
@@ -29,7 +28,6 @@ public:
     engine::Ref<DecisionCue> _decisionCue;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     // Hides the documents and the decision buttons, shows the marking of
@@ -46,7 +44,6 @@ public:
     engine::Ref<engine::View> _happyExpression;
 
     void Accept();
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onTapped() override;
@@ -57,7 +54,6 @@ public:
     engine::Ref<engine::View> _sadExpression;
 
     void Reject();
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onTapped() override;

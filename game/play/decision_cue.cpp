@@ -23,11 +23,4 @@ engine::Routine DecisionCue::hideLater()
         shownPanel->setActive(false);
 }
 
-void DecisionCue::remapRefs(engine::Remap& remap)
-{
-    remap(panel);
-    remap(icon);
-    remap(label);
-}
-
 }

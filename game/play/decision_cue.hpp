@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -25,7 +24,6 @@ public:
     engine::Ref<engine::Text> label;
 
     void show(bool right);
-    void remapRefs(engine::Remap& remap) override;
 
 private:
     engine::Routine hideLater();

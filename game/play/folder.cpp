@@ -92,13 +92,4 @@ void Folder::copySprite(engine::View* to, engine::View* holder, std::size_t posi
         target->sprite = source->sprite;
 }
 
-void Folder::remapRefs(engine::Remap& remap)
-{
-    remap(_personArt);
-    remap(_documents);
-    remap(_levelDocumentsList);
-    remap(_desk);
-    remap(_deskTemplate);
-}
-
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
@@ -52,8 +51,6 @@ public:
     template<typename T>
     void setDesk();
     static void setNextButtonLinks(engine::View* currentFolder, engine::View* nextFolder);
-
-    void remapRefs(engine::Remap& remap) override;
 
 private:
     static void copySprite(engine::View* to, engine::View* holder, std::size_t position);

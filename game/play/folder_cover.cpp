@@ -16,13 +16,6 @@ bool staysAboveThreeMonths(CountryEntryDocs::SITUATION situation)
 
 }
 
-void FolderCover::remapRefs(engine::Remap& remap)
-{
-    remap(_folder);
-    remap(label);
-    remap(deskLabel);
-}
-
 std::string FolderCover::labelText() const
 {
     engine::View* folderView = _folder.get();

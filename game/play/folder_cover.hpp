@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 #include <string>
@@ -21,7 +20,6 @@ public:
     std::string shortStay;
     std::string longStay;
 
-    void remapRefs(engine::Remap& remap) override;
     std::string labelText() const;
 
 protected:

@@ -5,13 +5,6 @@
 
 namespace game {
 
-void FullFolder::remapRefs(engine::Remap& remap)
-{
-    remap(_docs);
-    remap(_buttons);
-    remap(_decisionButtons);
-}
-
 void FullFolder::onTapped()
 {
     if (engine::View* docs = _docs.get(); docs && docs->childCount() >= 2) {

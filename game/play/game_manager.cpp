@@ -93,14 +93,4 @@ void GameManager::generateFolder(const FolderAsset& folderAsset, int i, int coun
     currentFolder = nextFolder;
 }
 
-void GameManager::remapRefs(engine::Remap& remap)
-{
-    remap(_folderTemplate);
-    remap(_backGround);
-    remap(_backGroundsTemplate);
-    remap(_allFolders);
-    remap(currentFolder);
-    remap(nextFolder);
-}
-
 }

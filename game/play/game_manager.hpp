@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "game/model/folder_asset.hpp"
 #include "game/model/procedures.hpp"
@@ -35,8 +34,6 @@ public:
     // One per folder asset kind of the procedure table.
     template<typename Asset>
     void generateFolders(const FolderList<Asset>& folders);
-
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onCreated() override;

@@ -13,13 +13,6 @@ constexpr int kRecapScene = 2;
 
 }
 
-void NextButton::remapRefs(engine::Remap& remap)
-{
-    remap(_currentFolder);
-    remap(_nextFolder);
-    remap(_mapTemplate);
-}
-
 void NextButton::onTapped()
 {
     engine::Log::line("Next!");

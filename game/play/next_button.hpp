@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 namespace game {
@@ -15,7 +14,6 @@ public:
     engine::Ref<engine::View> _mapTemplate;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onTapped() override;

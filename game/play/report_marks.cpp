@@ -100,12 +100,6 @@ void badge(engine::View* view, engine::Color colour)
 
 }
 
-void ReportMarks::remapRefs(engine::Remap& remap)
-{
-    remap(report);
-    remap(documents);
-}
-
 engine::Color ReportMarks::colour() const
 {
     const InconsistenciesPopup* shown = report.get();

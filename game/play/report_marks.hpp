@@ -3,7 +3,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 #include <cstddef>
@@ -32,7 +31,6 @@ public:
     bool marked() const { return m_marked; }
     // Opens the document of a report line, its field outlined; the report closes.
     void openFinding(std::size_t line);
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onUpdate() override;
@@ -61,7 +59,6 @@ public:
     std::size_t line = 0;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override { remap(marks); }
 
 protected:
     void onTapped() override;

@@ -9,12 +9,6 @@ void Buttons::onFirstFrame()
     view()->setActive(true);
 }
 
-void PersonArt::remapRefs(engine::Remap& remap)
-{
-    remap(happyExpression);
-    remap(sadExpression);
-}
-
 void PersonArt::onFirstFrame()
 {
     view()->setActive(true);

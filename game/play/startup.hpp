@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 namespace game {
@@ -27,8 +26,6 @@ class PersonArt : public engine::Cloneable<PersonArt> {
 public:
     engine::Ref<engine::View> happyExpression;
     engine::Ref<engine::View> sadExpression;
-
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onFirstFrame() override;

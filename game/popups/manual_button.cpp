@@ -24,14 +24,4 @@ void ManualButton::Manual()
     AudioManager::PlaySoundNamed("OpenDocument");
 }
 
-void ManualButton::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(_instructionsPopupView);
-    remap(_instructionsLevelPopup);
-    remap(_nextInstructionsPageButton);
-    remap(_buttons);
-    remap(_documents);
-}
-
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 namespace game {
@@ -23,7 +22,6 @@ public:
     void Manual();
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onTapped() override { Manual(); }

@@ -9,14 +9,6 @@ paging::Style MasterPopup::pageStyle() const
     return {paging::kDarkGrey, {1070.0f, 140.0f}, view()->name() + " (" + std::string(kindName()) + ")"};
 }
 
-void MasterPopup::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(_nextPopupPageButton);
-    remap(_firstPageHeader);
-    remap(popupViews);
-}
-
 void MasterPopup::onFirstFrame()
 {
     paging::setUp(*this);

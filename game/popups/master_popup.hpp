@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "game/popups/paging.hpp"
 
@@ -52,8 +51,6 @@ public:
     paging::Style pageStyle() const;
 
     bool receivesTaps() const final { return true; }
-    bool mayHideOnFirstFrame() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
     // Only hides the popup: nothing lies under it to show again. A tap on the
     // popup does it, and so does its close button.
     void Close();

@@ -7,12 +7,6 @@
 
 namespace game {
 
-void NextInconsistenciesPageButton::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(inconsistenciesPopup);
-}
-
 void NextInconsistenciesPageButton::onCreated()
 {
     view()->setActive(false);

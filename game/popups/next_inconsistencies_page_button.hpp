@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 
 namespace game {
 
@@ -15,7 +14,6 @@ public:
     engine::Ref<InconsistenciesPopup> inconsistenciesPopup;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onCreated() override;

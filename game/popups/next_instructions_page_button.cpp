@@ -15,12 +15,6 @@ void NextInstructionsPageButton::NextInstructionsPageFunction()
     engine::Log::line("Next Instructions Page!");
 }
 
-void NextInstructionsPageButton::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(instructionsPopup);
-}
-
 void NextInstructionsPageButton::onCreated()
 {
     view()->setActive(false);

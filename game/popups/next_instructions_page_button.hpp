@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 
 namespace game {
 
@@ -17,7 +16,6 @@ public:
     void NextInstructionsPageFunction();
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onCreated() override;

@@ -12,17 +12,6 @@ paging::Style Popup::pageStyle() const
         view()->name() + " (" + std::string(kindName()) + ")"};
 }
 
-void Popup::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(_folder);
-    remap(_nextPopupPageButton);
-    remap(_firstPageHeader);
-    remap(_buttons);
-    remap(_documents);
-    remap(popupViews);
-}
-
 void Popup::onFirstFrame()
 {
     paging::setUp(*this);

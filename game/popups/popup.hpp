@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 #include "game/popups/paging.hpp"
 
@@ -58,7 +57,6 @@ public:
     paging::Style pageStyle() const;
 
     bool receivesTaps() const final { return true; }
-    void remapRefs(engine::Remap& remap) override;
     // Hides the popup and shows the folder's buttons and documents again; a
     // tap on the popup does it, and so does its close button.
     void Close();

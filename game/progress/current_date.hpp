@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/core/view.hpp"
 
 namespace game {
@@ -11,8 +10,6 @@ namespace game {
 class CurrentDate : public engine::Cloneable<CurrentDate> {
 public:
     engine::Ref<engine::View> currentDate;
-
-    void remapRefs(engine::Remap& remap) override { remap(currentDate); }
 
 protected:
     // Also written on creation, so that folders set up on the scene's first

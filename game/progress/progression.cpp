@@ -35,11 +35,6 @@ void ProgressionController::ActivateProgressionBar()
     caseAnswers.assign(length, false);
 }
 
-void ProgressionController::remapRefs(engine::Remap& remap)
-{
-    remap(ProgressionBar);
-}
-
 void ProgressionBar::onEnabled()
 {
     currentlevelIndex = currentLevelOfHolder();
@@ -67,12 +62,6 @@ void ProgressionBar::Calculateprogress()
     image->fillAmount = cases == 0 ? 0.0f : static_cast<float>(solved) / static_cast<float>(cases);
     if (engine::Text* count = countText.get())
         count->text = std::to_string(solved) + " / " + std::to_string(cases);
-}
-
-void ProgressionBar::remapRefs(engine::Remap& remap)
-{
-    remap(progressionImage);
-    remap(countText);
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
@@ -22,7 +21,6 @@ public:
     std::vector<bool> caseAnswers;
 
     void ActivateProgressionBar();
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onCreated() override;
@@ -37,7 +35,6 @@ public:
 
     int CalculatingNumberOfCasesSolved() const;
     void Calculateprogress();
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onEnabled() override;

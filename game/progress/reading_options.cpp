@@ -58,11 +58,4 @@ void ReadingOptions::showCurrent()
     setLabel(highContrastLabel, "Contraste élevé : " + yesNo(settings.highContrast));
 }
 
-void ReadingOptions::remapRefs(engine::Remap& remap)
-{
-    remap(textSizeLabel);
-    remap(readingFontLabel);
-    remap(highContrastLabel);
-}
-
 }

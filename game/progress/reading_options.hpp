@@ -2,7 +2,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/remap.hpp"
 #include "engine/ui/text.hpp"
 #include "game/progress/settings.hpp"
 
@@ -22,7 +21,6 @@ public:
     void CycleTextSize();
     void ToggleReadingFont();
     void ToggleHighContrast();
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onEnabled() override { showCurrent(); }

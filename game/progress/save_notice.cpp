@@ -1,6 +1,5 @@
 #include "game/progress/save_notice.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
 #include "game/progress/save_system.hpp"
@@ -32,11 +31,6 @@ engine::Routine SaveNotice::show()
     co_await engine::seconds(kShownSeconds);
     if (engine::View* shown = panel.get())
         shown->setActive(false);
-}
-
-void SaveNotice::remapRefs(engine::Remap& remap)
-{
-    remap(panel);
 }
 
 }

@@ -19,8 +19,6 @@ public:
     // Shown for kShownSeconds, inactive otherwise.
     engine::Ref<engine::View> panel;
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
     void onUpdate() override;

@@ -1,7 +1,7 @@
 #include "game/scenes/game_content.hpp"
 
 #include "engine/ui/image.hpp"
-#include "game/play/dossier_kind.hpp"
+#include "game/model/procedures.hpp"
 #include "game/scenes/document_kit.hpp"
 
 namespace game {

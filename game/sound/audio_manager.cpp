@@ -1,6 +1,5 @@
 #include "game/sound/audio_manager.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/services/log.hpp"
 #include "game/sound/music.hpp"
@@ -32,12 +31,6 @@ void toggleMusicVolume()
         engine::Log::line("No music player: its volume is left alone.");
 }
 
-}
-
-void AudioManager::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(Sound);
 }
 
 void AudioManager::onCreated()

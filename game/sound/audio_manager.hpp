@@ -34,8 +34,6 @@ public:
     // PlaySound on the live manager; a log line when there is none.
     static void PlaySoundNamed(const std::string& clip);
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

@@ -1,15 +1,8 @@
 #include "game/sound/music.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 
 namespace game {
-
-void Music::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(audioSourceMusic);
-}
 
 void Music::onCreated()
 {

@@ -18,8 +18,6 @@ public:
     // Toggles the music volume between 0 and 1, following the source's volume.
     void MuteSound();
 
-    void remapRefs(engine::Remap& remap) override;
-
 protected:
     void onCreated() override;
 };

@@ -1,17 +1,10 @@
 #include "game/sound/mute_sound.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/services/log.hpp"
 #include "game/sound/audio_manager.hpp"
 #include "game/sound/music.hpp"
 
 namespace game {
-
-void MuteSound::remapRefs(engine::Remap& remap)
-{
-    engine::Component::remapRefs(remap);
-    remap(muteImg);
-}
 
 void MuteSound::onFirstFrame()
 {

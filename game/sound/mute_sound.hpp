@@ -16,7 +16,6 @@ public:
     std::string mutedSprite;
 
     bool receivesTaps() const override { return true; }
-    void remapRefs(engine::Remap& remap) override;
 
 protected:
     void onFirstFrame() override;

@@ -1,9 +1,12 @@
 #include "tests/support/harness.hpp"
 
-#include "engine/core/remap.hpp"
 #include "engine/core/tree.hpp"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
 
 using namespace engine;
 
@@ -18,16 +21,6 @@ public:
     std::vector<Ref<View>> views;
     std::pair<Ref<View>, Ref<View>> pair;
     int value = 0;
-
-    void remapRefs(Remap& remap) override
-    {
-        remap(insideView);
-        remap(outsideView);
-        remap(insideComponent);
-        remap(outsideComponent);
-        remap(views);
-        remap(pair);
-    }
 };
 
 struct Fixture {
@@ -132,4 +125,59 @@ TEST(Instantiate, ACopyOfACopyPointsIntoTheNewestCopy)
     View* second = instantiate(*first, parent.get());
     EXPECT_EQ(second->get<Holder>()->insideView.get(), second->child(0)->child(0));
     EXPECT_EQ(second->get<Holder>()->outsideView.get(), f.outside.get());
+}
+
+namespace {
+
+// Fields of kinds no copy lists by hand: a map, an optional, and one its own
+// copy constructor sets through a temporary reference.
+class Keeper : public Cloneable<Keeper> {
+public:
+    Keeper() = default;
+    Keeper(const Keeper& other)
+        : Cloneable<Keeper>(other)
+        , byName(other.byName)
+        , maybe(other.maybe)
+    {
+        Ref<View> temporary = other.assigned.get();
+        assigned = temporary.get();
+    }
+
+    std::map<std::string, Ref<View>> byName;
+    std::optional<Ref<Keeper>> maybe;
+    Ref<View> assigned;
+};
+
+}
+
+TEST(Instantiate, ReferencesInAnyFieldOfACopyPointIntoTheCopy)
+{
+    auto tmpl = View::create("Template");
+    View* leaf = tmpl->addChild("Leaf");
+    auto* keeper = tmpl->add<Keeper>();
+    keeper->byName["leaf"] = leaf;
+    keeper->maybe = keeper;
+    keeper->assigned = leaf;
+
+    auto parent = View::create("Parent");
+    View* copy = instantiate(*tmpl, parent.get());
+    auto* copied = copy->get<Keeper>();
+    EXPECT_EQ(copied->byName.at("leaf").get(), copy->child(0));
+    EXPECT_EQ(copied->maybe->get(), copied);
+    EXPECT_EQ(copied->assigned.get(), copy->child(0));
+}
+
+TEST(Instantiate, ACheckedCopyNamesTheComponentThatStillRefersIntoItsTemplate)
+{
+    auto tmpl = View::create("Template");
+    View* closed = tmpl->addChild("Closed");
+    View* opened = tmpl->addChild("Opened");
+    closed->add<Keeper>()->assigned = opened;
+
+    CheckedCopy sound = copyChecked(*tmpl);
+    EXPECT_TRUE(sound.refsIntoTemplate.empty());
+    CheckedCopy part = copyChecked(*closed);
+    ASSERT_EQ(part.refsIntoTemplate.size(), 1u);
+    EXPECT_NE(part.refsIntoTemplate[0].find("Keeper"), std::string::npos) << part.refsIntoTemplate[0];
+    EXPECT_NE(part.refsIntoTemplate[0].find("\"Closed\""), std::string::npos) << part.refsIntoTemplate[0];
 }
