@@ -75,6 +75,7 @@ test('level 1 is played by taps to the recap and its answers outlive a reload an
   await withBrowser(profile, async (browser) => {
     const page = await startedPage(browser);
     await toDesk(page);
+    assert.equal(await page.evaluate(() => Module.webBackend.audioState()), 'running', 'sound after the first touch');
     for (let folder = 0; ; folder++) {
       assert.ok(folder < 40, 'the level ends');
       await h.tapView(page, 'Buttons/ClosedFolder');
