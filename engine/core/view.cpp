@@ -19,6 +19,10 @@ View::View(std::string name)
 
 View::~View()
 {
+    // A routine's frame may still use its component's fields as it unwinds,
+    // so every routine ends while all the components are whole.
+    for (auto& component : m_components)
+        component->stopAllRoutines();
     // Components go first so that none of them sees a half-destroyed subtree.
     m_components.clear();
     m_children.clear();

@@ -2,8 +2,8 @@
 
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/date.hpp"
-#include "game/popups/page_limits.hpp"
 #include "game/data/app_names.hpp"
+#include "game/model/page_limits.hpp"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/dossiers/detail_writers.hpp"
 #include "game/dossiers/open_or_close.hpp"
 #include "game/dossiers/record_seed.hpp"
+#include "game/model/verdict.hpp"
 
 #include <array>
 
@@ -74,19 +75,7 @@ void LevelDocuments::appendRecordCopies(const RecordList& records)
 
 bool LevelDocuments::DocsAreValid() const
 {
-    bool valid = true;
-    for (const auto& record : _documentsMicroInfoDict) {
-        if (record->empty()) {
-            if (record->documentMainInfo.value == Document::EXISTANCE::DOES_NOT_EXIST)
-                valid = false;
-            continue;
-        }
-        for (const auto& detail : *record) {
-            if (detail.value == Document::VALIDITY::INVALID)
-                valid = false;
-        }
-    }
-    return valid;
+    return judge(_documentsMicroInfoDict).valid();
 }
 
 ViewPair LevelDocuments::setDocClosedAndOpenedViews(const engine::Ref<engine::View>& documentTemplate,

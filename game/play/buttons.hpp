@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
-
-#include <cstdint>
+#include "game/model/verdict.hpp"
 
 namespace game {
 
@@ -10,10 +9,7 @@ namespace game {
 // first frame. It also names the decision taken, for the inconsistencies report.
 class Buttons : public engine::Cloneable<Buttons> {
 public:
-    enum class BUTTON : std::int32_t {
-        ACCEPTBUTTON = 0,
-        REJECTBUTTON = 1,
-    };
+    using BUTTON = FolderDecision;
 
 protected:
     void onFirstFrame() override;

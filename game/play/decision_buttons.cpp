@@ -46,20 +46,22 @@ void DecisionButton::showDecision(bool accepted, engine::View* expression)
         expression->setActive(true);
 }
 
-bool DecisionButton::folderDocsAreValid() const
+Verdict DecisionButton::folderVerdict() const
 {
     engine::View* folderView = _folder.get();
     Folder* folder = folderView ? folderView->get<Folder>() : nullptr;
-    LevelDocuments* documents = folder ? folder->_documents.get() : nullptr;
-    if (!documents) {
+    const RecordList* records = folder ? folder->records() : nullptr;
+    if (!records) {
         engine::Log::line("Decision on a folder without a document set.");
-        return true;
+        return {};
     }
-    return documents->DocsAreValid();
+    return judge(*records);
 }
 
-void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine)
+void DecisionButton::conclude(const Verdict& verdict, Buttons::BUTTON button, const char* rightLine,
+    const char* wrongLine)
 {
+    const bool right = verdict.right(button);
     if (auto* cue = _decisionCue.get())
         cue->show(right);
     if (right) {
@@ -70,7 +72,7 @@ void DecisionButton::conclude(bool right, Buttons::BUTTON button, const char* ri
     }
     std::string debugMessage;
     if (auto* report = _inconsistenciesPopups.get()) {
-        report->GenerateStrings(button);
+        report->GenerateStrings(verdict, button);
         report->NextPage();
         debugMessage = report->_debugMessage;
     }
@@ -90,7 +92,7 @@ void AcceptButton::onTapped()
 void AcceptButton::Accept()
 {
     showDecision(true, _happyExpression.get());
-    conclude(folderDocsAreValid(), Buttons::BUTTON::ACCEPTBUTTON, "Accepted!",
+    conclude(folderVerdict(), Buttons::BUTTON::ACCEPTBUTTON, "Accepted!",
         "Wrong decision: Accepted. Game: Aborted. Reasons:");
 }
 
@@ -103,7 +105,7 @@ void RejectButton::onTapped()
 void RejectButton::Reject()
 {
     showDecision(false, _sadExpression.get());
-    conclude(!folderDocsAreValid(), Buttons::BUTTON::REJECTBUTTON, "Rejected!",
+    conclude(folderVerdict(), Buttons::BUTTON::REJECTBUTTON, "Rejected!",
         "Wrong decision: Rejected. Game: Aborted. Reasons:");
 }
 

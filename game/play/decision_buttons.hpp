@@ -33,9 +33,11 @@ protected:
     // Hides the documents and the decision buttons, shows the marking of
     // this decision, the next button and the given expression.
     void showDecision(bool accepted, engine::View* expression);
-    bool folderDocsAreValid() const;
+    // The folder's verdict, given once per decision; a folder without a
+    // document set has nothing against it.
+    Verdict folderVerdict() const;
     // A right decision is recorded and answered with "In"; a wrong one opens the report.
-    void conclude(bool right, Buttons::BUTTON button, const char* rightLine, const char* wrongLine);
+    void conclude(const Verdict& verdict, Buttons::BUTTON button, const char* rightLine, const char* wrongLine);
     void clearEarlierReport();
 };
 

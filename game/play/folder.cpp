@@ -47,6 +47,22 @@ void Folder::setInstructions(const InstructionsAsset& instructionsAsset)
     _instructionsList = instructionsAsset._instructionsList;
 }
 
+InstructionsAsset Folder::instructions() const
+{
+    InstructionsAsset copy;
+    copy._title = _instructionsTitle;
+    copy._startMessage = _instructionsStartMessage;
+    copy._endMessage = _instructionsEndMessage;
+    copy._instructionsList = _instructionsList;
+    return copy;
+}
+
+const RecordList* Folder::records() const
+{
+    const LevelDocuments* documents = _documents.get();
+    return documents ? &documents->_documentsMicroInfoDict : nullptr;
+}
+
 void Folder::setPersonArtSprites(const FolderAsset& folderAsset)
 {
     const PersonAsset* person = folderAsset._personAsset.get();

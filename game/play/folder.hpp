@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "game/dossiers/level_documents.hpp"
 #include "game/model/folder_asset.hpp"
+#include "game/model/folder_contents.hpp"
 #include "game/model/person_asset.hpp"
 #include "game/model/procedures.hpp"
 
@@ -22,7 +23,7 @@ namespace game {
 // NOTE: the folder template's layout is relied on: child 1 holds the
 // document layers (child 0 closed, child 1 opened); child 2 of child 3 is
 // the next button.
-class Folder : public engine::Cloneable<Folder> {
+class Folder : public engine::Cloneable<Folder>, public FolderContents {
 public:
     using Gender = game::Gender;
     using MATURITY = game::MATURITY;
@@ -51,6 +52,10 @@ public:
     template<typename T>
     void setDesk();
     static void setNextButtonLinks(engine::View* currentFolder, engine::View* nextFolder);
+
+    InstructionsAsset instructions() const override;
+    int folderNumber() const override { return _folderNumber; }
+    const RecordList* records() const override;
 
 private:
     static void copySprite(engine::View* to, engine::View* holder, std::size_t position);

@@ -41,24 +41,12 @@ void GameManager::generateFolders(const FolderList<Asset>& folders)
     using Docs = typename std::remove_cvref_t<decltype(procedureOf<Asset>())>::DocsKind;
     currentFolder.reset();
     nextFolder.reset();
-    resetAnswers(folders.size());
-    currentCase = 0;
+    CaseAnswers::startLevel(folders.size());
     if (PlayerData* record = holderRecord())
         SaveSystem::SaveData(*record);
     const int count = static_cast<int>(folders.size());
     for (int i = 0; i < count; ++i)
         generateFolder<Docs>(*folders[i], i, count);
-}
-
-void GameManager::resetAnswers(std::size_t count)
-{
-    PlayerData* record = holderRecord();
-    if (!record) {
-        engine::Log::line("No progress record; the level's answers are not recorded.");
-        return;
-    }
-    if (record->hasLevel(record->currentLevel))
-        record->GetLevelByIndex(record->currentLevel).caseAnswers = std::vector<bool>(count, false);
 }
 
 template<typename T>

@@ -5,6 +5,7 @@
 #include "engine/core/view.hpp"
 #include "game/model/folder_asset.hpp"
 #include "game/model/procedures.hpp"
+#include "game/progress/case_answers.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,8 @@ class GameManager : public engine::Cloneable<GameManager>, public LevelFolders {
 public:
     static inline engine::Ref<GameManager> instance;
     static inline std::uint32_t levelsNumber = 4;
-    static inline std::int32_t currentCase = 0;
+    // The answer bookkeeping's case counter, under the name the decision flow knows it by.
+    static inline std::int32_t& currentCase = CaseAnswers::currentCase;
 
     engine::Ref<engine::View> _folderTemplate;
     engine::Ref<engine::View> _backGround;
@@ -41,7 +43,6 @@ protected:
 private:
     void Singleton();
     void InitGame();
-    void resetAnswers(std::size_t count);
     template<typename T>
     void generateFolder(const FolderAsset& folderAsset, int i, int count);
 };

@@ -3,15 +3,10 @@
 #include "engine/services/log.hpp"
 #include "game/progress/level_loader.hpp"
 #include "game/progress/holder.hpp"
+#include "game/progress/scene_indices.hpp"
 #include "game/sound/audio_manager.hpp"
 
 namespace game {
-
-namespace {
-
-constexpr int kRecapScene = 2;
-
-}
 
 void NextButton::onTapped()
 {

@@ -6,7 +6,7 @@
 #include "game/dossiers/open_or_close.hpp"
 #include "game/play/folder.hpp"
 #include "game/popups/inconsistencies_popup.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -103,7 +103,7 @@ void badge(engine::View* view, engine::Color colour)
 engine::Color ReportMarks::colour() const
 {
     const InconsistenciesPopup* shown = report.get();
-    return shown && shown->reportedButton == Buttons::BUTTON::REJECTBUTTON ? kWrongReject : kWrongAccept;
+    return shown && shown->reportedButton == FolderDecision::REJECTBUTTON ? kWrongReject : kWrongAccept;
 }
 
 void ReportMarks::onUpdate()

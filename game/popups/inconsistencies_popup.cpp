@@ -1,28 +1,9 @@
 #include "game/popups/inconsistencies_popup.hpp"
 
 #include "engine/services/log.hpp"
-#include "game/dossiers/level_documents.hpp"
-#include "game/play/folder.hpp"
+#include "game/model/folder_contents.hpp"
 
 namespace game {
-
-namespace {
-
-using BUTTON = Buttons::BUTTON;
-
-bool overlooked(Document::VALIDITY detail, BUTTON button)
-{
-    return (button == BUTTON::ACCEPTBUTTON && detail == Document::VALIDITY::INVALID)
-        || (button == BUTTON::REJECTBUTTON && detail == Document::VALIDITY::VALID);
-}
-
-bool overlooked(Document::EXISTANCE document, BUTTON button)
-{
-    return (button == BUTTON::ACCEPTBUTTON && document == Document::EXISTANCE::DOES_NOT_EXIST)
-        || (button == BUTTON::REJECTBUTTON && document == Document::EXISTANCE::EXISTS);
-}
-
-}
 
 void InconsistenciesPopup::onCreated()
 {
@@ -41,23 +22,31 @@ void InconsistenciesPopup::onFirstFrame()
     view()->setActive(false);
 }
 
-void InconsistenciesPopup::GenerateStrings(Buttons::BUTTON button)
+void InconsistenciesPopup::GenerateStrings(FolderDecision button)
 {
-    const LevelDocuments* documents = folderDocuments();
-    if (!documents)
+    if (const RecordList* records = folderRecords())
+        GenerateStrings(judge(*records), button);
+}
+
+void InconsistenciesPopup::GenerateStrings(const Verdict& verdict, FolderDecision button)
+{
+    const RecordList* records = folderRecords();
+    if (!records)
         return;
     reportedButton = button;
-    const auto& records = documents->_documentsMicroInfoDict;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        if (records[index])
-            examine(*records[index], index, button);
+    for (const Finding& finding : verdict.overlooked(button)) {
+        const StringValidityPairList& record = *(*records)[finding.record];
+        if (finding.details.empty())
+            listDocument(record, finding.record);
+        else
+            listDetails(record, finding, button);
     }
 }
 
-void InconsistenciesPopup::mainStrings(const StringValidityPairList& stringValidityPairList, Buttons::BUTTON button)
+void InconsistenciesPopup::mainStrings(const StringValidityPairList& stringValidityPairList, FolderDecision button)
 {
     const StringExistencePair& main = stringValidityPairList.documentMainInfo;
-    const bool decided = button == BUTTON::ACCEPTBUTTON || button == BUTTON::REJECTBUTTON;
+    const bool decided = button == FolderDecision::ACCEPTBUTTON || button == FolderDecision::REJECTBUTTON;
     if (main.value != Document::EXISTANCE::NOT_APPLICABLE && decided)
         popupStringList.emplace_back("• " + main.frenchName, STRING_TYPE::PRIMARY);
 }
@@ -72,50 +61,36 @@ void InconsistenciesPopup::DestroyPopupStringsAndViews()
     specificMicroInfoStringsCounter = 0;
 }
 
-const LevelDocuments* InconsistenciesPopup::folderDocuments() const
+const RecordList* InconsistenciesPopup::folderRecords() const
 {
-    const Folder* folder = _folder ? _folder->get<Folder>() : nullptr;
-    const LevelDocuments* documents = folder ? folder->_documents.get() : nullptr;
-    if (!documents)
+    const FolderContents* folder = _folder ? _folder->get<FolderContents>() : nullptr;
+    const RecordList* records = folder ? folder->records() : nullptr;
+    if (!records)
         engine::Log::line("The inconsistencies popup has no folder with a document set: nothing to report.");
-    return documents;
+    return records;
 }
 
-void InconsistenciesPopup::examine(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button)
+void InconsistenciesPopup::listDocument(const StringValidityPairList& record, std::size_t index)
 {
-    tempSpecificDocMicroInfoIsConsistent = true;
+    popupStringList.emplace_back("• " + record.documentMainInfo.frenchName, STRING_TYPE::PRIMARY);
+    findings.push_back({index, std::nullopt});
+    countListed();
+}
+
+void InconsistenciesPopup::listDetails(const StringValidityPairList& record, const Finding& finding, FolderDecision button)
+{
+    tempSpecificDocMicroInfoIsConsistent = false;
     tempPopupStringList = {};
-    // A document with details is judged by its details alone.
-    if (!record.empty()) {
-        examineDetails(record, index, button);
-        return;
-    }
-    if (overlooked(record.documentMainInfo.value, button)) {
-        popupStringList.emplace_back("• " + record.documentMainInfo.frenchName, STRING_TYPE::PRIMARY);
-        findings.push_back({index, std::nullopt});
-        countListed();
-    }
-}
-
-void InconsistenciesPopup::examineDetails(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button)
-{
     std::vector<ReportFinding> details;
-    const StringValidityPairList::Details& all = record.GetEnumerator();
-    for (std::size_t d = 0; d < all.size(); ++d) {
-        const StringValidityPair& detail = all[d];
-        if (!overlooked(detail.value, button))
-            continue;
-        tempPopupStringList.emplace_back("◦ " + detail.frenchName, STRING_TYPE::SECONDARY);
-        details.push_back({index, d});
+    for (std::size_t d : finding.details) {
+        tempPopupStringList.emplace_back("◦ " + record.GetEnumerator()[d].frenchName, STRING_TYPE::SECONDARY);
+        details.push_back({finding.record, d});
         countListed();
-        tempSpecificDocMicroInfoIsConsistent = false;
     }
-    if (tempSpecificDocMicroInfoIsConsistent)
-        return;
     const std::size_t before = popupStringList.size();
     mainStrings(record, button);
     if (popupStringList.size() > before)
-        findings.push_back({index, std::nullopt});
+        findings.push_back({finding.record, std::nullopt});
     popupStringList.insert(popupStringList.end(), tempPopupStringList.begin(), tempPopupStringList.end());
     findings.insert(findings.end(), details.begin(), details.end());
 }

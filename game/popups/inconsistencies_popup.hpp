@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/model/string_validity_pair_list.hpp"
-#include "game/play/buttons.hpp"
+#include "game/model/verdict.hpp"
 #include "game/popups/popup.hpp"
 
 #include <cstdint>
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace game {
-
-class LevelDocuments;
 
 // Where a line of the report comes from: a record of the folder's document
 // set and, for a detail line, the detail's position in it.
@@ -43,13 +41,15 @@ public:
     // One per line of popupStringList, in the same order.
     std::vector<ReportFinding> findings;
     // The decision the lines explain.
-    Buttons::BUTTON reportedButton = Buttons::BUTTON::ACCEPTBUTTON;
+    FolderDecision reportedButton = FolderDecision::ACCEPTBUTTON;
 
     using Popup::GenerateStrings;
     // Appends the report's lines for the decision taken; the caller empties the list first.
-    void GenerateStrings(Buttons::BUTTON button) override;
+    void GenerateStrings(FolderDecision button) override;
+    // The same from a verdict already given on this folder's records.
+    void GenerateStrings(const Verdict& verdict, FolderDecision button);
     // The header line of one document.
-    void mainStrings(const StringValidityPairList& stringValidityPairList, Buttons::BUTTON button);
+    void mainStrings(const StringValidityPairList& stringValidityPairList, FolderDecision button);
     void DestroyPopupStringsAndViews() override;
 
 protected:
@@ -60,9 +60,9 @@ protected:
 private:
     std::string_view kindName() const override { return "InconsistenciesPopup"; }
 
-    const LevelDocuments* folderDocuments() const;
-    void examine(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button);
-    void examineDetails(const StringValidityPairList& record, std::size_t index, Buttons::BUTTON button);
+    const RecordList* folderRecords() const;
+    void listDocument(const StringValidityPairList& record, std::size_t index);
+    void listDetails(const StringValidityPairList& record, const Finding& finding, FolderDecision button);
     void countListed();
 };
 

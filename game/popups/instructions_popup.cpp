@@ -1,20 +1,21 @@
 #include "game/popups/instructions_popup.hpp"
 
 #include "engine/services/log.hpp"
-#include "game/play/folder.hpp"
+#include "game/model/folder_contents.hpp"
 
 namespace game {
 
 void InstructionsPopup::GenerateStrings()
 {
-    const Folder* source = folder();
+    const FolderContents* source = folder();
     if (!source)
         return;
-    _title = source->_instructionsTitle;
-    _startMessage = source->_instructionsStartMessage;
-    _endMessage = source->_instructionsEndMessage;
-    for (const std::string& rule : source->_instructionsList)
-        popupStringList.emplace_back(rule, STRING_TYPE::PRIMARY);
+    InstructionsAsset instructions = source->instructions();
+    _title = std::move(instructions._title);
+    _startMessage = std::move(instructions._startMessage);
+    _endMessage = std::move(instructions._endMessage);
+    for (std::string& rule : instructions._instructionsList)
+        popupStringList.emplace_back(std::move(rule), STRING_TYPE::PRIMARY);
 }
 
 void InstructionsPopup::onFirstFrame()
@@ -22,13 +23,13 @@ void InstructionsPopup::onFirstFrame()
     Popup::onFirstFrame();
     GenerateStrings();
     NextPage();
-    const Folder* source = folder();
-    view()->setActive(source && source->_folderNumber == 0);
+    const FolderContents* source = folder();
+    view()->setActive(source && source->folderNumber() == 0);
 }
 
-const Folder* InstructionsPopup::folder() const
+const FolderContents* InstructionsPopup::folder() const
 {
-    const Folder* source = _folder ? _folder->get<Folder>() : nullptr;
+    const FolderContents* source = _folder ? _folder->get<FolderContents>() : nullptr;
     if (!source)
         engine::Log::line("The instructions popup has no folder: no instructions to show.");
     return source;

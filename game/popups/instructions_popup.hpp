@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Folder;
+class FolderContents;
 
 // The level's instructions, taken from the folder. They open by themselves
 // on the level's first folder only: every folder's popup fills and shows
@@ -23,7 +23,7 @@ protected:
 private:
     std::string_view kindName() const override { return "InstructionsPopup"; }
 
-    const Folder* folder() const;
+    const FolderContents* folder() const;
 };
 
 }

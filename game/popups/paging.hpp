@@ -5,8 +5,8 @@
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
 #include "engine/ui/text.hpp"
-#include "game/play/buttons.hpp"
-#include "game/popups/page_limits.hpp"
+#include "game/model/page_limits.hpp"
+#include "game/model/verdict.hpp"
 
 #include <string>
 #include <utility>
@@ -209,7 +209,7 @@ public:
     virtual ~Pages() = default;
 
     // Both fill popupStringList; they do nothing here.
-    virtual void GenerateStrings(Buttons::BUTTON) { }
+    virtual void GenerateStrings(FolderDecision) { }
     virtual void GenerateStrings() { }
     virtual void GenerateTextViews(int i, int j) { stringViews(self(), i, j); }
     // Leaves _firstTime and the page counter: a caller reusing the popup sets _firstTime itself.

@@ -3,7 +3,7 @@
 #include "engine/services/log.hpp"
 #include "game/progress/level_loader.hpp"
 #include "game/progress/save_system.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/progress/scene_indices.hpp"
 #include "game/sound/audio_manager.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "engine/core/tree.hpp"
 #include "engine/services/log.hpp"
+#include "game/progress/case_answers.hpp"
 #include "game/progress/save_system.hpp"
 
 #include <algorithm>
@@ -97,6 +98,11 @@ int Player::GetLevelStars(int levelIndex)
     if (!player || !player->playerData || !isLevel(*player->playerData, levelIndex, "GetLevelStars"))
         return 0;
     return player->playerData->GetLevelByIndex(levelIndex).StarsCollected;
+}
+
+void Player::SetCaseAnswer(bool answer)
+{
+    CaseAnswers::record(answer);
 }
 
 }

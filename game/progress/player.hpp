@@ -31,8 +31,7 @@ public:
     static void UpdatelevelStars(int starsCollected, int levelIndex, PlayerData& player);
     static int GetLevelStars(int levelIndex);
     // Records one decision at the current case in the level's answers and in
-    // the progress bar's copy, then moves on; nothing is saved. Defined with
-    // the decision flow, which owns the case counter.
+    // the progress bar's copy, then moves on; nothing is saved.
     static void SetCaseAnswer(bool answer);
 
 protected:

@@ -4,7 +4,7 @@
 #include "game/progress/level_loader.hpp"
 #include "game/progress/player.hpp"
 #include "game/progress/save_system.hpp"
-#include "game/scenes/scenes.hpp"
+#include "game/progress/scene_indices.hpp"
 #include "game/sound/audio_manager.hpp"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "game/dossiers/open_or_close.hpp"
 #include "game/play/document_zoom.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 #include <cassert>
 #include <map>

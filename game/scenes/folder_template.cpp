@@ -9,11 +9,11 @@
 #include "game/play/buttons.hpp"
 #include "game/play/decision_buttons.hpp"
 #include "game/play/decision_cue.hpp"
-#include "game/play/report_marks.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/folder_cover.hpp"
 #include "game/play/full_folder.hpp"
 #include "game/play/next_button.hpp"
+#include "game/play/report_marks.hpp"
 #include "game/play/startup.hpp"
 #include "game/popups/inconsistencies_popup.hpp"
 #include "game/popups/instructions_popup.hpp"
@@ -22,7 +22,7 @@
 #include "game/popups/next_instructions_page_button.hpp"
 #include "game/popups/popup_contrast.hpp"
 #include "game/scenes/canvas.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/scenes/save_notice_view.hpp"
 
-#include "game/scenes/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/progress/save_notice.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/scenes/canvas.hpp"
+#include "game/ui/view_building.hpp"
 
 namespace game {
 

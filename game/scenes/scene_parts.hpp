@@ -3,7 +3,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/view.hpp"
 #include "game/scenes/game_content.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 #include <memory>
 #include <string>

@@ -8,12 +8,12 @@
 #include "game/progress/progression.hpp"
 #include "game/progress/settings.hpp"
 #include "game/progress/world_map.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/document_kit.hpp"
 #include "game/scenes/folder_template.hpp"
-#include "game/scenes/canvas.hpp"
 #include "game/scenes/save_notice_view.hpp"
 #include "game/scenes/scene_parts.hpp"
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 namespace game {
 

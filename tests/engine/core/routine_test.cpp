@@ -133,3 +133,37 @@ TEST(Routines, ARoutineMayStopItsOwnersRoutines)
     EXPECT_EQ(s.owner->ticks, 0);
     EXPECT_EQ(s.owner->runningRoutines(), 0u);
 }
+
+namespace {
+
+// Writes into the journal when its own destructor runs, after its fields' users.
+class Journaling : public Cloneable<Journaling> {
+public:
+    Journal* journal = nullptr;
+    ~Journaling() override { journal->push_back("component destroyed"); }
+};
+
+// Notes, as the frame holding it unwinds, that the component was still whole.
+struct FieldReader {
+    Journaling* owner;
+    ~FieldReader() { owner->journal->push_back("routine unwound"); }
+};
+
+}
+
+TEST(Routines, EndBeforeTheComponentsOfTheirViewAreDestroyed)
+{
+    Journal journal;
+    Harness harness;
+    harness.app().registerScene(0, [](Scene& scene) { scene.addRoot("Owner"); });
+    harness.app().start(0);
+    View* owner = harness.app().findView("Owner");
+    auto* component = owner->add<Journaling>([&](Journaling& j) { j.journal = &journal; });
+    component->startRoutine([](Journaling* self) -> Routine {
+        FieldReader reader {self};
+        co_await seconds(10);
+    }(component));
+    destroy(owner);
+    harness.step();
+    EXPECT_EQ(journal, (Journal {"routine unwound", "component destroyed"}));
+}

@@ -1,4 +1,4 @@
-#include "game/scenes/view_building.hpp"
+#include "game/ui/view_building.hpp"
 
 #include "engine/ui/image.hpp"
 

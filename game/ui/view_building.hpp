@@ -5,7 +5,7 @@
 
 #include <string>
 
-// Small steps the scene builders share.
+// Small view-building steps the scene builders and the folder's marks share.
 namespace game::build {
 
 // A child of `size` carrying an image of `sprite` (empty: no picture yet).

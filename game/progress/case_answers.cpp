@@ -1,7 +1,11 @@
+#include "game/progress/case_answers.hpp"
+
 #include "engine/services/log.hpp"
-#include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
 #include "game/progress/progression.hpp"
+
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -17,9 +21,21 @@ void setAt(std::vector<bool>& answers, int index, bool answer)
 
 }
 
-void Player::SetCaseAnswer(bool answer)
+void CaseAnswers::startLevel(std::size_t count)
 {
-    const int index = GameManager::currentCase;
+    currentCase = 0;
+    PlayerData* record = holderRecord();
+    if (!record) {
+        engine::Log::line("No progress record; the level's answers are not recorded.");
+        return;
+    }
+    if (record->hasLevel(record->currentLevel))
+        record->GetLevelByIndex(record->currentLevel).caseAnswers = std::vector<bool>(count, false);
+}
+
+void CaseAnswers::record(bool answer)
+{
+    const int index = currentCase;
     if (PlayerData* record = holderRecord(); record && record->hasLevel(record->currentLevel)) {
         auto& answers = record->GetLevelByIndex(record->currentLevel).caseAnswers;
         if (!answers)
@@ -28,7 +44,7 @@ void Player::SetCaseAnswer(bool answer)
     }
     if (ProgressionController* controller = ProgressionController::instance.get())
         setAt(controller->caseAnswers, index, answer);
-    GameManager::currentCase = index + 1;
+    currentCase = index + 1;
 }
 
 }
