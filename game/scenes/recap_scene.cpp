@@ -38,8 +38,8 @@ void buildRecapScene(engine::Scene& scene, const GameContent& content, const Las
     engine::View* result = caption(panel, "Result", "", 42, {800, 70}, {0, -20}, {0.35f, 0.4f, 0.5f, 1});
     engine::View* badge = image(panel, "Badge", "badges/slot", {360, 360}, {0, -265});
     engine::View* badges = scene.addTemplate("RecapBadges");
-    for (int level = 1; level <= kLevels; ++level)
-        image(badges, std::to_string(level), badgeSprite(level), {360, 360});
+    for (int number = 1; number <= kLevels; ++number)
+        image(badges, std::to_string(number), badgeSprite(number), {360, 360});
 
     auto* recap = panel->add<RecapController>([&](RecapController& r) {
         r.Stars = stars;

@@ -34,7 +34,7 @@ std::uint32_t textureFormat(SDL_Renderer* renderer, SDL_Surface* offscreen, SDL_
     else if (window)
         format = SDL_GetWindowPixelFormat(window);
     const bool usable = SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format);
-    return usable ? format : SDL_PIXELFORMAT_ARGB8888;
+    return usable ? format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888);
 }
 
 std::optional<DrawTexture> uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format)

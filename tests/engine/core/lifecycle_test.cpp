@@ -69,9 +69,9 @@ TEST(Lifecycle, SceneLoadCreatesEverythingThenEnablesTheActiveViews)
 
 TEST(Lifecycle, AnActiveCopyStartsOnTheNextFrame)
 {
-    CopyScene s([](CopyScene& s, int frame) {
+    CopyScene s([](CopyScene& scene, int frame) {
         if (frame == 1)
-            s.instantiateUnderRoot();
+            scene.instantiateUnderRoot();
     });
     s.harness.step();
     EXPECT_EQ(s.journal, (Journal {"Root:firstFrame", "Root:update", "T:created", "C:created", "T:enabled", "C:enabled"}));
@@ -82,13 +82,13 @@ TEST(Lifecycle, AnActiveCopyStartsOnTheNextFrame)
 
 TEST(Lifecycle, ACopyDeactivatedAtOnceStartsWhenActivatedThreeFramesLater)
 {
-    CopyScene s([](CopyScene& s, int frame) {
+    CopyScene s([](CopyScene& scene, int frame) {
         if (frame == 1) {
-            s.instantiateUnderRoot();
-            s.copy->setActive(false);
+            scene.instantiateUnderRoot();
+            scene.copy->setActive(false);
         }
         if (frame == 4)
-            s.copy->setActive(true);
+            scene.copy->setActive(true);
     });
     s.harness.step();
     EXPECT_EQ(s.journal, (Journal {"Root:firstFrame", "Root:update", "T:created", "C:created", "T:enabled", "C:enabled"}));

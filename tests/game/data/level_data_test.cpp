@@ -285,7 +285,7 @@ TEST_P(BrokenLevelDataTest, StopsWithFilePlaceAndExpectation)
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelData, BrokenLevelDataTest, ::testing::ValuesIn(kBrokenCases),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(LevelDataTest, MissingFileIsNamed)
 {

@@ -30,8 +30,8 @@ struct CountryDesk : DeskFixture {
     // Whether the date shown, as "dd-MM-yyyy", lies strictly after the desk date.
     Validity expectedFor(const std::string& shown) const
     {
-        auto desk = engine::Date::parse(this->desk.deskDate().get<engine::Text>()->text, "dd.MM.yyyy");
-        return engine::Date::parse(shown, "dd-MM-yyyy") > desk ? Validity::VALID : Validity::INVALID;
+        auto deskDay = engine::Date::parse(desk.deskDate().get<engine::Text>()->text, "dd.MM.yyyy");
+        return engine::Date::parse(shown, "dd-MM-yyyy") > deskDay ? Validity::VALID : Validity::INVALID;
     }
 };
 

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, ReportLines,
                 {"◦ Numéro de carte", STRING_TYPE::SECONDARY}},
             3},
         ReportCase {"NoDecision", static_cast<BUTTON>(2), {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, WrongDecisionTap,
         TapCase {"Reject", validRecords(),
             {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) ◦ Date d'expiration du passeport",
                 "inconsistency 3 (50, -440) • Billet d'avion"}}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 TEST(InconsistenciesPopup, HidesItselfOnItsFirstFrameWithItsOwnTexts)
 {

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Popup, Paging,
         PagingCase {7, {{0, 6, std::nullopt, true}, {6, 1, -115, false}}},
         PagingCase {16, {{0, 6, std::nullopt, true}, {6, 10, std::nullopt, true}, {16, 0, -40, false}}},
         PagingCase {17, {{0, 6, std::nullopt, true}, {6, 10, std::nullopt, true}, {16, 1, -115, false}}}),
-    [](const auto& info) { return std::to_string(info.param.strings) + "Strings"; });
+    [](const auto& test) { return std::to_string(test.param.strings) + "Strings"; });
 
 TEST(Popup, FiveStringsSpanTheFirstPageFromBelowTheOpeningSentence)
 {
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Popups, TextStyle,
     ::testing::Values(StyleCase {"Popup", kGrey, {1071, 140}},
         StyleCase {"InconsistenciesPopup", {1, 1, 1, 1}, {1071, 140}},
         StyleCase {"MasterPopup", kGrey, {1070, 140}}),
-    [](const auto& info) { return std::string(info.param.kind); });
+    [](const auto& test) { return std::string(test.param.kind); });
 
 TEST(Popup, FirstFrameLoadsTheSharedFontNames)
 {

@@ -72,8 +72,9 @@ TEST(FuzzCorpus, EveryFileEndsInARecordAGraphOrACleanErrorAsItsNameSays)
         auto record = game::SaveFormat::decode(bytes);
         const bool isRecord = *outcome == Outcome::Record || *outcome == Outcome::MendedRecord;
         ASSERT_EQ(record.ok(), isRecord) << (record.ok() ? "" : record.error().describe());
-        if (isRecord)
+        if (isRecord) {
             EXPECT_EQ(record.mended().empty(), *outcome == Outcome::Record);
+        }
     }
     for (const auto outcome : {Outcome::Record, Outcome::MendedRecord, Outcome::OtherGraph, Outcome::ReaderError})
         EXPECT_NE(std::find(seen.begin(), seen.end(), outcome), seen.end()) << "no seed of one kind";
