@@ -346,19 +346,34 @@ void App::flushDestroys()
 {
     auto queue = std::move(m_destroyQueue);
     m_destroyQueue.clear();
+    // NOTE: what leaves the tree lives in `released` until the end, so a
+    // parent released early is still there for its own children to leave.
+    std::vector<std::unique_ptr<View>> released;
+    // Siblings leave their parent in one pass: one at a time costs N^2 for N of them.
+    std::vector<View*> parents;
+    auto releaseRoot = [&released](std::vector<std::unique_ptr<View>>& roots, View* view) {
+        auto found = std::find_if(roots.begin(), roots.end(), [view](auto& root) { return root.get() == view; });
+        if (found == roots.end())
+            return;
+        released.push_back(std::move(*found));
+        roots.erase(found);
+    };
     for (auto& ref : queue) {
         View* view = ref.get();
         if (!view)
             continue;
         if (View* parent = view->parent()) {
-            parent->detach(view);
+            parents.push_back(parent);
             continue;
         }
-        auto isView = [view](auto& root) { return root.get() == view; };
         if (m_scene)
-            std::erase_if(m_scene->m_roots, isView);
-        std::erase_if(m_kept, isView);
+            releaseRoot(m_scene->m_roots, view);
+        releaseRoot(m_kept, view);
     }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (View* parent : parents)
+        parent->releaseChildrenPendingDestroy(released);
 }
 
 void App::keepAcrossScenes(View* view)

@@ -106,6 +106,21 @@ std::unique_ptr<View> View::detach(View* child)
     return detached;
 }
 
+void View::releaseChildrenPendingDestroy(std::vector<std::unique_ptr<View>>& released)
+{
+    std::vector<std::unique_ptr<View>> kept;
+    kept.reserve(m_children.size());
+    for (auto& child : m_children) {
+        if (child->m_pendingDestroy) {
+            child->m_parent = nullptr;
+            released.push_back(std::move(child));
+        } else {
+            kept.push_back(std::move(child));
+        }
+    }
+    m_children = std::move(kept);
+}
+
 void View::markPendingDestroy()
 {
     m_pendingDestroy = true;

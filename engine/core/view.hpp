@@ -106,6 +106,8 @@ private:
     Component* attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy(std::vector<View*>& becameActive, bool force);
     std::unique_ptr<View> detach(View* child);
+    // Moves every child pending destroy out, in one pass over the children.
+    void releaseChildrenPendingDestroy(std::vector<std::unique_ptr<View>>& released);
     void markPendingDestroy();
 
     std::string m_name;

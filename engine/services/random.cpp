@@ -39,6 +39,23 @@ Random::Random() : Random(tickSeed()) { }
 
 Random::Random(int seed)
 {
+    // Generators made within the same millisecond share their seed: seed once for them all.
+    struct Seeded {
+        int seed = 0;
+        std::array<std::int32_t, 56> seeds {};
+        bool made = false;
+    };
+    static thread_local Seeded s_last;
+    if (s_last.made && s_last.seed == seed) {
+        m_seeds = s_last.seeds;
+        return;
+    }
+    seedFrom(seed);
+    s_last = {seed, m_seeds, true};
+}
+
+void Random::seedFrom(int seed)
+{
     const std::int32_t subtraction = seed == std::numeric_limits<std::int32_t>::min() ? MBIG : std::abs(seed);
     std::int32_t mj = MSEED - subtraction;
     m_seeds[55] = mj;

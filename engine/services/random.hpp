@@ -33,6 +33,7 @@ public:
     static void seedShared(int seed);
 
 private:
+    void seedFrom(int seed);
     int internalSample();
     double sample();
     double sampleForLargeRange();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace engine;
 using engine::testing::Harness;
 
@@ -98,6 +100,38 @@ TEST(View, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs)
     EXPECT_FALSE(doomed);
     EXPECT_FALSE(inside);
     EXPECT_EQ(harness.view("Root")->childCount(), 1u);
+}
+
+TEST(View, ViewsDestroyedInOneFrameLeaveTheRestInOrderWhateverTheirNesting)
+{
+    Harness harness;
+    harness.app().registerScene(0, [](Scene& scene) {
+        View* root = scene.addRoot("Root");
+        for (int i = 0; i < 6; ++i)
+            root->addChild("Folder" + std::to_string(i))->addChild("Inside");
+        scene.addRoot("Other")->addChild("Child");
+    });
+    harness.app().start(0);
+    View* root = harness.view("Root");
+    Ref<View> other = harness.view("Other");
+    Ref<View> otherChild = harness.view("Other/Child");
+    // Children before and after their parent, and a whole root with its child.
+    destroy(harness.view("Root/Folder1/Inside"));
+    destroy(harness.view("Root/Folder1"));
+    destroy(harness.view("Root/Folder4"));
+    destroy(harness.view("Root/Folder4/Inside"));
+    destroy(harness.view("Root/Folder2/Inside"));
+    destroy(otherChild.get());
+    destroy(other.get());
+    harness.step();
+    ASSERT_EQ(root->childCount(), 4u);
+    const char* kept[] = {"Folder0", "Folder2", "Folder3", "Folder5"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(root->child(i)->name(), kept[i]);
+    EXPECT_EQ(harness.view("Root/Folder2")->childCount(), 0u);
+    EXPECT_EQ(harness.view("Root/Folder3")->childCount(), 1u);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(otherChild);
 }
 
 TEST(View, DelayedDestroyWaitsItsSeconds)

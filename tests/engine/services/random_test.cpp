@@ -34,6 +34,10 @@ TEST(Random, SeedsGiveTheManagedRuntimeSequences)
     EXPECT_EQ(draws(Random(0), 5), (std::vector<int>{1559595546, 1755192844, 1649316166, 1198642031, 442452829}));
     EXPECT_EQ(draws(Random(1), 5), (std::vector<int>{534011718, 237820880, 1002897798, 1657007234, 1412011072}));
     EXPECT_DOUBLE_EQ(Random(0).nextDouble(), 0.7262432699679598);
+    // A seed met again right after, as generators made within one millisecond are.
+    Random first(1);
+    draws(first, 50);
+    EXPECT_EQ(draws(Random(1), 5), (std::vector<int>{534011718, 237820880, 1002897798, 1657007234, 1412011072}));
 }
 
 TEST(Random, SeedSignIsIgnoredAndIntMinActsAsIntMax)
