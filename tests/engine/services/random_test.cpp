@@ -37,7 +37,7 @@ TEST(Random, SeedsGiveTheManagedRuntimeSequences)
     // A seed met again right after, as generators made within one millisecond are.
     Random first(1);
     draws(first, 50);
-    EXPECT_EQ(draws(Random(1), 5), (std::vector<int>{534011718, 237820880, 1002897798, 1657007234, 1412011072}));
+    EXPECT_EQ(draws(Random(1), 5), (std::vector<int> {534011718, 237820880, 1002897798, 1657007234, 1412011072}));
 }
 
 TEST(Random, SeedSignIsIgnoredAndIntMinActsAsIntMax)
