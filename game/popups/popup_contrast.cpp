@@ -10,7 +10,7 @@ namespace game {
 void PopupContrast::onUpdate()
 {
     const bool contrast = ReadingComfort::current().highContrast;
-    if (auto* panel = view()->get<engine::Image>()) {
+    if (auto* panel = sheet ? sheet.get() : view()->get<engine::Image>()) {
         if (!m_ownPanel)
             m_ownPanel = panel->color;
         panel->color = contrast ? contrastPanel : *m_ownPanel;

@@ -4,6 +4,7 @@
 #include "engine/ui/tap_shield.hpp"
 #include "engine/ui/text.hpp"
 #include "game/popups/notification_popup.hpp"
+#include "game/popups/popup_contrast.hpp"
 #include "game/progress/badges.hpp"
 #include "game/progress/options.hpp"
 #include "game/progress/player_data.hpp"
@@ -168,6 +169,11 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
         p._notificationMenu = menu->get<NotificationsMenu>();
         p._nextPopupPageButton = nextPage;
         p._firstPageHeader = header;
+    });
+    popupView->add<PopupContrast>([&](PopupContrast& contrast) {
+        contrast.contrastPanel = {1.0f, 1.0f, 1.0f, 1.0f};
+        contrast.contrastText = {0.0f, 0.0f, 0.0f, 1.0f};
+        contrast.sheet = panel->get<engine::Image>();
     });
     nextPage->add<NextNotificationPageButton>()->notificationPopup = popup;
     close->add<engine::Button>()->bind(static_cast<MasterPopup*>(popup), &MasterPopup::Close);

@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/app_names.hpp"
+#include "game/popups/notification_popup.hpp"
 #include "game/progress/settings.hpp"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,25 @@ TEST(ReadingOptions, SavedSettingsShowAtTheNextStartAndTurnThePopupsBlackAndWhit
             EXPECT_NE(text->color, (engine::Color {0, 0, 0, 1})) << child->name();
         }
     }
+}
+
+TEST(ReadingOptions, HighContrastAlsoTurnsTheMapsNotificationBlackOnWhite)
+{
+    ResetReading reset;
+    engine::testing::TempDataDir dir;
+    SettingsFile::save({Settings::TextSize::Normal, false, true});
+    Game game(false);
+    game.toMap();
+    NotificationPopup& popup = *NotificationPopup::instance.get();
+    popup.GenerateNotification(0);
+    game.harness.step(2);
+    ASSERT_TRUE(popup.view()->activeInHierarchy());
+    int texts = 0;
+    for (auto& child : popup.view()->children()) {
+        if (auto* text = child->get<engine::Text>()) {
+            EXPECT_EQ(text->color, (engine::Color {0, 0, 0, 1})) << child->name();
+            ++texts;
+        }
+    }
+    EXPECT_GT(texts, 2);
 }
