@@ -20,6 +20,7 @@ void GameManager::onCreated()
 void GameManager::Singleton()
 {
     instance = this;
+    LevelDesk::current = this;
 }
 
 void GameManager::InitGame()
@@ -33,6 +34,15 @@ void GameManager::startLevel(int level)
         return;
     engine::Log::line("Level " + std::to_string(level));
     withProcedure(level, [this](const auto& procedure) { generateFolders(this->*procedure.folders); });
+}
+
+void GameManager::clearFolders()
+{
+    if (foldersCountryEntry.empty())
+        return;
+    for (const engine::Ref<engine::View>& folder : _allFolders)
+        engine::destroy(folder.get());
+    _allFolders.clear();
 }
 
 template<typename Asset>

@@ -6,6 +6,7 @@
 #include "game/model/folder_asset.hpp"
 #include "game/model/procedures.hpp"
 #include "game/progress/case_answers.hpp"
+#include "game/progress/level_desk.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,10 @@ namespace game {
 
 // Starts a level: turns its folder definitions into folder views on the
 // desk, the first one showing, each next button leading to the following one.
-class GameManager : public engine::Cloneable<GameManager>, public LevelFolders {
+class GameManager
+    : public engine::Cloneable<GameManager>
+    , public LevelFolders
+    , public LevelDesk {
 public:
     static inline engine::Ref<GameManager> instance;
     static inline std::uint32_t levelsNumber = 4;
@@ -31,7 +35,8 @@ public:
 
     // The level start of the map and of the retry: logs "Level n" and
     // generates level n's folders; any other number starts nothing.
-    void startLevel(int level);
+    void startLevel(int level) override;
+    void clearFolders() override;
 
     // One per folder asset kind of the procedure table.
     template<typename Asset>
@@ -46,5 +51,4 @@ private:
     template<typename T>
     void generateFolder(const FolderAsset& folderAsset, int i, int count);
 };
-
 }

@@ -3,8 +3,8 @@
 #include "engine/core/tree.hpp"
 #include "engine/services/log.hpp"
 #include "engine/ui/image.hpp"
-#include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
+#include "game/progress/level_desk.hpp"
 #include "game/progress/player.hpp"
 #include "game/progress/progression.hpp"
 #include "game/progress/save_system.hpp"
@@ -17,8 +17,8 @@ namespace {
 // The level start shared by a map tap and the retry start.
 void startLevelOnDesk(int level)
 {
-    if (GameManager* manager = GameManager::instance.get())
-        manager->startLevel(level);
+    if (LevelDesk* desk = LevelDesk::find())
+        desk->startLevel(level);
     else
         engine::Log::line("No game manager in this scene; level " + std::to_string(level) + " not started.");
     if (ProgressionController* progression = ProgressionController::instance.get())
@@ -27,12 +27,8 @@ void startLevelOnDesk(int level)
 
 void clearFolders()
 {
-    GameManager* manager = GameManager::instance.get();
-    if (!manager || manager->foldersCountryEntry.empty())
-        return;
-    for (const engine::Ref<engine::View>& folder : manager->_allFolders)
-        engine::destroy(folder.get());
-    manager->_allFolders.clear();
+    if (LevelDesk* desk = LevelDesk::find())
+        desk->clearFolders();
 }
 
 }
