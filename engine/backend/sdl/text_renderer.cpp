@@ -144,8 +144,9 @@ int TextRenderer::minPixelSize(const Text& text, Frame frame)
 
 TextRenderer::Key TextRenderer::keyFor(const Text& text, Frame frame)
 {
-    return {text.text, drawnFont(text), pixelSize(text.shownFontSize(), frame), minPixelSize(text, frame),
-        frame.width, frame.height, text.alignment, text.lineSpacing, text.wrap, text.overflowVertically, inkOf(text)};
+    return {{text.text, drawnFont(text), pixelSize(text.shownFontSize(), frame), minPixelSize(text, frame), frame.width,
+                frame.height, text.alignment, text.lineSpacing, text.wrap, text.overflowVertically},
+        inkOf(text)};
 }
 
 bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame)

@@ -54,21 +54,10 @@ public:
     std::size_t rasterisations() const { return m_rasterisations; }
 
 private:
-    struct Key {
-        std::string text;
-        std::string font;
-        int pixelSize = 0;
-        int minPixelSize = 0;
-        int width = 0;
-        int height = 0;
-        TextAlignment alignment = TextAlignment::UpperLeft;
-        float lineSpacing = 1.0f;
-        bool wrap = true;
-        bool overflow = false;
-        // Glyphs are rasterised in the colour: tinting white ones costs far more at each draw.
+    // The layout's key and the colour: glyphs are rasterised in the colour,
+    // since tinting white ones costs far more at each draw.
+    struct Key : TextKey {
         Rgba ink;
-
-        bool operator==(const Key&) const = default;
     };
     struct Cached {
         Key key;
