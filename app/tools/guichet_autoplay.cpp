@@ -2,18 +2,24 @@
 // after every level that the save file holds what was played:
 //
 //   guichet-autoplay --policy right|wrong|random [--seed S] --levels N
+//                    [--level L] [--size W H]
 //
 // Each level starts from the world map (the next open level after the last
-// one played, level 1 again after level 7): the folder is opened, each
+// one played, level 1 again after level 7; level L each time with --level):
+// the folder is opened, each
 // document opened and closed, the decision taken by the policy, the
 // report's pages turned, then the next folder, and the recap is left for
 // the map. One JSON line per level on stdout: level, folders, right
-// answers, stars and the peak memory so far (KiB). Exits 0 when every
+// answers, stars and the peak memory so far (KiB). With --size every frame
+// is drawn by the real renderer offscreen into W x H pixels, and each line
+// also gives the bytes the textures hold at the level's end and at most
+// during it (KiB); without it nothing is drawn. Exits 0 when every
 // check held, 1 on the first that did not (one line on stderr, after the
 // game's last log lines), 2 on a usage error. The data directory is the
 // game's, GUICHET_DATA_DIR included.
 
 #include "engine/backend/null/null_backend.hpp"
+#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
@@ -28,6 +34,7 @@
 #include "game/play/game_manager.hpp"
 #include "game/progress/player.hpp"
 #include "game/progress/save_system.hpp"
+#include "game/scenes/canvas.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <algorithm>
@@ -49,7 +56,8 @@ constexpr int kLevels = game::PlayerData::kLevelCount;
 constexpr const char* kMapButtons = "MapScreen/WorldMap/Town/LevelButton";
 // What a player taps to clear the map of what a finished level brings up.
 constexpr const char* kMapClosers[] = {"CloseNotificationButton", "PerfectFinish", "CloseBadgesMenuButton"};
-constexpr const char* kUsage = "usage: guichet-autoplay --policy right|wrong|random [--seed S] --levels N\n";
+constexpr const char* kUsage
+    = "usage: guichet-autoplay --policy right|wrong|random [--seed S] --levels N [--level L] [--size W H]\n";
 
 enum class Policy { Right, Wrong, Random };
 
@@ -57,6 +65,11 @@ struct Options {
     Policy policy = Policy::Right;
     int seed = 1;
     int levels = 0;
+    // 0: the next open level each time.
+    int level = 0;
+    // 0 x 0: nothing drawn.
+    int width = 0;
+    int height = 0;
 };
 
 // The first check that did not hold ends the run.
@@ -69,9 +82,19 @@ std::optional<Options> parse(const std::vector<std::string>& args)
 {
     Options options;
     bool policy = false;
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    std::size_t i = 0;
+    for (; i + 1 < args.size(); i += 2) {
         const std::string& value = args[i + 1];
-        if (args[i] == "--policy" && (value == "right" || value == "wrong" || value == "random")) {
+        if (args[i] == "--size" && i + 2 < args.size()) {
+            options.width = std::atoi(value.c_str());
+            options.height = std::atoi(args[++i + 1].c_str());
+            if (options.width <= 0 || options.height <= 0)
+                return std::nullopt;
+        } else if (args[i] == "--level") {
+            options.level = std::atoi(value.c_str());
+            if (options.level < 1 || options.level > kLevels)
+                return std::nullopt;
+        } else if (args[i] == "--policy" && (value == "right" || value == "wrong" || value == "random")) {
             options.policy = value == "right" ? Policy::Right : value == "wrong" ? Policy::Wrong : Policy::Random;
             policy = true;
         } else if (args[i] == "--seed") {
@@ -82,7 +105,7 @@ std::optional<Options> parse(const std::vector<std::string>& args)
             return std::nullopt;
         }
     }
-    if (!policy || options.levels <= 0 || args.size() % 2 != 0)
+    if (!policy || options.levels <= 0 || i != args.size())
         return std::nullopt;
     return options;
 }
@@ -96,6 +119,24 @@ long peakKiB()
             return std::atol(line.c_str() + 6);
     }
     return 0;
+}
+
+// The null backend, or with a size the real renderer drawing offscreen, silent.
+std::unique_ptr<engine::Backend> openBackend(const Options& options)
+{
+    if (options.width == 0)
+        return std::make_unique<engine::NullBackend>();
+    engine::SdlBackend::Options sdl;
+    sdl.offscreen = true;
+    sdl.sound = false;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    sdl.canvas = game::kCanvasSize;
+    sdl.assets = engine::assetDir(game::kAppNames);
+    auto backend = engine::SdlBackend::open(sdl);
+    if (!backend)
+        throw PlayFailure("the renderer cannot be set up");
+    return backend;
 }
 
 engine::Vec2 centreOf(const engine::View& view)
@@ -139,7 +180,11 @@ private:
 
 class Player {
 public:
-    explicit Player(const Options& options) : m_options(options), m_random(options.seed)
+    explicit Player(const Options& options)
+        : m_options(options)
+        , m_random(options.seed)
+        , m_backend(openBackend(options))
+        , m_renderer(dynamic_cast<engine::SdlBackend*>(m_backend.get()))
     {
         auto content = game::loadGameContent(engine::assetDir(game::kAppNames));
         if (!content)
@@ -154,7 +199,7 @@ public:
     {
         int level = 0;
         for (int played = 0; played < m_options.levels; ++played) {
-            level = nextOpenLevel(level);
+            level = m_options.level > 0 ? m_options.level : nextOpenLevel(level);
             playLevel(level);
         }
     }
@@ -164,6 +209,8 @@ private:
     {
         m_clock.advance(kFrame);
         m_app.runFrame();
+        if (m_renderer)
+            m_texturePeak = std::max(m_texturePeak, m_renderer->textureBytes());
     }
 
     void advance(double seconds)
@@ -356,17 +403,31 @@ private:
         const int stars = starsFor(right, answers.size());
         checkRecord(level, answers, stars, before);
         // The null audio device records every sound for tests; a long run must not keep them all.
-        m_backend.nullAudio().clearPlays();
+        if (auto* null = dynamic_cast<engine::NullBackend*>(m_backend.get()))
+            null->nullAudio().clearPlays();
         std::cout << "{\"level\": " << level << ", \"folders\": " << answers.size() << ", \"right\": " << right
-                  << ", \"stars\": " << stars << ", \"peakKiB\": " << peakKiB() << "}" << std::endl;
+                  << ", \"stars\": " << stars << ", \"peakKiB\": " << peakKiB() << textures() << "}" << std::endl;
+    }
+
+    // The textures' bytes at the level's end and at most during it, as JSON members; none when nothing is drawn.
+    std::string textures()
+    {
+        if (!m_renderer)
+            return {};
+        const std::string now = std::to_string(m_renderer->textureBytes() / 1024);
+        const std::string peak = std::to_string(m_texturePeak / 1024);
+        m_texturePeak = 0;
+        return ", \"textureKiB\": " + now + ", \"texturePeakKiB\": " + peak;
     }
 
     Options m_options;
     engine::Random m_random;
     engine::ManualClock m_clock;
     engine::ScopedClock m_scopedClock {m_clock};
-    engine::NullBackend m_backend;
-    engine::App m_app {m_backend};
+    std::unique_ptr<engine::Backend> m_backend;
+    engine::SdlBackend* m_renderer;
+    std::size_t m_texturePeak = 0;
+    engine::App m_app {*m_backend};
     std::shared_ptr<const game::GameContent> m_content;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct DrawTexture {
     int height = 0;
     // Every pixel fully opaque: copied without blending when drawn untinted.
     bool opaque = false;
+
+    // What its pixels take: textures are made 32 bits a pixel.
+    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 };
 
 // A fresh id for a texture just made.

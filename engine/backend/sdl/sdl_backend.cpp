@@ -22,6 +22,10 @@
 #include <array>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -31,6 +35,12 @@ constexpr Uint64 kFrameMilliseconds = 16;
 constexpr Rgba kBarColor {0, 0, 0, 255};
 constexpr Rgba kCanvasColor {48, 48, 52, 255};
 constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
+// What the caches may hold of pictures not on the screen, in whole screens:
+// a scene's pictures and those of the screens just left, not every one seen.
+constexpr std::size_t kSpriteScreens = 2;
+constexpr std::size_t kTextScreens = 1;
+// Freed pixels past this go back to the system at once, not kept by the allocator.
+constexpr std::size_t kTrimBytes = 1 << 20;
 
 // SDL falls back to an invisible video driver when there is no display,
 // unless one was asked for by name.
@@ -238,6 +248,11 @@ std::size_t SdlBackend::rasterisations() const
     return m_sprites->rasterisations() + m_texts->rasterisations();
 }
 
+std::size_t SdlBackend::textureBytes() const
+{
+    return m_sprites->bytes() + m_texts->bytes();
+}
+
 std::optional<TextFit> SdlBackend::textFit(const View& view)
 {
     const Text* text = view.get<Text>();
@@ -437,9 +452,21 @@ void SdlBackend::render(const App& app)
         m_redraw = false;
         ++m_framesDrawn;
     }
-    m_sprites->endFrame();
-    m_texts->endFrame();
+    endCacheFrames();
     pace(drawn);
+}
+
+void SdlBackend::endCacheFrames()
+{
+    const Vec2 output = outputSize();
+    const std::size_t screen = static_cast<std::size_t>(output.x) * static_cast<std::size_t>(output.y) * 4;
+    const std::size_t held = textureBytes();
+    m_sprites->endFrame(kSpriteScreens * screen);
+    m_texts->endFrame(kTextScreens * screen);
+#ifdef __GLIBC__
+    if (held >= textureBytes() + kTrimBytes)
+        malloc_trim(0);
+#endif
 }
 
 void SdlBackend::pace(bool presented)

@@ -98,6 +98,8 @@ public:
     bool fontCovers(const std::string& font, std::string_view text);
     // How many times a sprite or a text was rasterised, for tests and benchmarks.
     std::size_t rasterisations() const;
+    // The bytes held by the sprites' and the texts' textures.
+    std::size_t textureBytes() const;
     // For tools and benchmarks that draw beside the display tree.
     SDL_Renderer* renderer() const { return m_renderer; }
     // What the last frame drawn drew, call by call.
@@ -113,6 +115,8 @@ private:
     std::optional<PointerEvent> pointerEvent(const SDL_Event& event) const;
     Vec2 windowSize() const;
     Vec2 windowToPixels(Vec2 point) const;
+    // Lets the caches free what was not drawn, within their budgets.
+    void endCacheFrames();
     void pace(bool presented);
     void addBars(const PixelBox& canvas);
     void addView(const View& view);

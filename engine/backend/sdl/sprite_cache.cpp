@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sprite_cache.hpp"
 
 #include "engine/backend/sdl/svg_size.hpp"
+#include "engine/backend/sdl/texture_budget.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/log.hpp"
 
@@ -159,19 +160,36 @@ const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int wi
     return &found->sizes.back().texture;
 }
 
-void SpriteCache::endFrame()
+std::size_t SpriteCache::bytes() const
 {
+    std::size_t total = 0;
+    for (const auto& [name, entry] : m_entries) {
+        for (const Sized& sized : entry.sizes)
+            total += sized.texture.bytes();
+    }
+    return total;
+}
+
+void SpriteCache::endFrame(std::size_t budget)
+{
+    std::vector<UnusedTexture> unused;
+    for (const auto& [name, entry] : m_entries) {
+        for (const Sized& sized : entry.sizes) {
+            if (entry.svg && sized.lastFrame < m_frame)
+                unused.push_back({sized.lastFrame, sized.texture.bytes()});
+        }
+    }
+    const std::uint64_t before = evictBefore(std::move(unused), bytes(), budget, m_frame, kKeepFrames);
     ++m_frame;
     for (auto& [name, entry] : m_entries) {
         if (!entry.svg)
             continue;
-        std::erase_if(entry.sizes, [this](const Sized& sized) {
-            if (sized.lastFrame + kKeepFrames >= m_frame)
+        std::erase_if(entry.sizes, [before](const Sized& sized) {
+            if (sized.lastFrame >= before)
                 return false;
             SDL_DestroyTexture(sized.texture.texture);
             return true;
         });
     }
 }
-
 }

@@ -18,7 +18,9 @@ namespace engine {
 
 // Loads sprites by resource name from the asset folder's sprites/: an SVG is
 // rasterised at each size it is shown and every size is kept; a PNG is
-// loaded once and scaled when drawn. A file that cannot be loaded is logged
+// loaded once and scaled when drawn. A size not drawn for a while is let go,
+// the least recently drawn first when the cache grows past its budget. A
+// file that cannot be loaded is logged
 // once and then reported absent.
 class SpriteCache {
 public:
@@ -34,10 +36,13 @@ public:
     const Texture* texture(const std::string& name, int width, int height);
     // The sprite's own size in pixels of its file.
     std::optional<Vec2> naturalSize(const std::string& name);
-    // Frees the sizes of SVG sprites not drawn for a while.
-    void endFrame();
+    // Frees the sizes of SVG sprites not drawn for a while, and more of
+    // those not drawn in this frame while the cache holds over `budget` bytes.
+    void endFrame(std::size_t budget);
     // How many times a file was decoded or rasterised.
     std::size_t rasterisations() const { return m_rasterisations; }
+    // The bytes of every texture held.
+    std::size_t bytes() const;
 
 private:
     struct Sized {

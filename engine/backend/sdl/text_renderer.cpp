@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/text_renderer.hpp"
 
+#include "engine/backend/sdl/texture_budget.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/files.hpp"
 #include "engine/services/log.hpp"
@@ -248,15 +249,28 @@ bool TextRenderer::covers(const std::string& name, std::string_view text)
     return true;
 }
 
-void TextRenderer::endFrame()
+std::size_t TextRenderer::bytes() const
 {
+    std::size_t total = 0;
+    for (const auto& [key, cached] : m_blocks)
+        total += cached.block.bytes();
+    return total;
+}
+
+void TextRenderer::endFrame(std::size_t budget)
+{
+    std::vector<UnusedTexture> unused;
+    for (const auto& [key, cached] : m_blocks) {
+        if (cached.lastFrame < m_frame)
+            unused.push_back({cached.lastFrame, cached.block.bytes()});
+    }
+    const std::uint64_t before = evictBefore(std::move(unused), bytes(), budget, m_frame, kKeepFrames);
     ++m_frame;
-    std::erase_if(m_blocks, [this](auto& entry) {
-        if (entry.second.lastFrame + kKeepFrames >= m_frame)
+    std::erase_if(m_blocks, [before](auto& entry) {
+        if (entry.second.lastFrame >= before)
             return false;
         SDL_DestroyTexture(entry.second.block.texture);
         return true;
     });
 }
-
 }

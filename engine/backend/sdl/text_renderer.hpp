@@ -23,7 +23,7 @@ namespace engine {
 // from the font table (data/fonts.json: resource name -> file in fonts/); a
 // font that cannot be found or opened is logged once and replaced by the
 // built-in font. Each Text keeps its rasterised block until what it shows
-// changes or it is no longer drawn.
+// changes or it is no longer drawn, for a while or, past the budget, at once.
 class TextRenderer {
 public:
     // The text in its colour on transparency, tight around the lines; drawn
@@ -49,9 +49,12 @@ public:
     std::optional<TextFit> fit(const Text& text, Frame frame);
     // Whether the font (or the built-in font standing in for it) has a glyph for every character.
     bool covers(const std::string& font, std::string_view text);
-    // Frees the blocks of texts not drawn for a while.
-    void endFrame();
+    // Frees the blocks of texts not drawn for a while, and more of those not
+    // drawn in this frame while the blocks take over `budget` bytes.
+    void endFrame(std::size_t budget);
     std::size_t rasterisations() const { return m_rasterisations; }
+    // The bytes of every block held.
+    std::size_t bytes() const;
 
 private:
     // The layout's key and the colour: glyphs are rasterised in the colour,

@@ -21,6 +21,26 @@ bool everyPixelOpaque(const SDL_Surface& surface)
     return true;
 }
 
+// The surface's pixels in `format`: the surface itself, its pixels converted
+// where they lie when they take as many bytes (a copy would cost a whole
+// picture more at the peak), or a converted copy.
+SDL_Surface* inFormat(SDL_Surface* surface, std::uint32_t format)
+{
+    if (surface->format->format == format)
+        return surface;
+    if (surface->format->BytesPerPixel != SDL_BYTESPERPIXEL(format))
+        return SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_Surface* same = SDL_CreateRGBSurfaceWithFormatFrom(
+        surface->pixels, surface->w, surface->h, SDL_BITSPERPIXEL(format), surface->pitch, format);
+    if (same
+        && SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, format,
+               same->pixels, same->pitch)
+            != 0) {
+        SDL_FreeSurface(same);
+        return nullptr;
+    }
+    return same;
+}
 }
 
 std::uint32_t textureFormat(SDL_Renderer* renderer, SDL_Surface* offscreen, SDL_Window* window)
@@ -39,7 +59,7 @@ std::uint32_t textureFormat(SDL_Renderer* renderer, SDL_Surface* offscreen, SDL_
 
 std::optional<DrawTexture> uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format)
 {
-    SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_Surface* converted = inFormat(surface, format);
     if (!converted)
         return std::nullopt;
     SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);

@@ -16,7 +16,8 @@ namespace engine {
 std::uint32_t textureFormat(SDL_Renderer* renderer, SDL_Surface* offscreen, SDL_Window* window);
 
 // A texture of the surface's pixels in `format`, with whether every pixel is
-// opaque; empty, with SDL's error set, when it cannot be made.
+// opaque; empty, with SDL's error set, when it cannot be made. Pixels of
+// the format's size are converted in the surface itself.
 std::optional<DrawTexture> uploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format);
 
 }
