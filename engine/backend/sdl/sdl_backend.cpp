@@ -464,8 +464,10 @@ void SdlBackend::endCacheFrames()
     m_sprites->endFrame(kSpriteScreens * screen);
     m_texts->endFrame(kTextScreens * screen);
 #ifdef __GLIBC__
-    if (held >= textureBytes() + kTrimBytes)
+    // Rasterising leaves whole pictures' scratch pixels freed, which the allocator would keep.
+    if (held >= textureBytes() + kTrimBytes || rasterisations() != m_rasterisationsTrimmed)
         malloc_trim(0);
+    m_rasterisationsTrimmed = rasterisations();
 #endif
 }
 

@@ -137,6 +137,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_prepareUntil;
     bool m_prepareCut = false;
     std::size_t m_framesDrawn = 0;
+    std::size_t m_rasterisationsTrimmed = 0;
     PixelBox m_clip;
     bool m_vsync = false;
     std::uint64_t m_lastPresent = 0;
