@@ -105,6 +105,12 @@ EMSCRIPTEN_KEEPALIVE int guichet_test_answers(int level)
     return static_cast<int>(answers->size()) * 1000 + static_cast<int>(std::count(answers->begin(), answers->end(), true));
 }
 
+// How many frames reached the screen: an unchanged one is not drawn again.
+EMSCRIPTEN_KEEPALIVE int guichet_test_frames_drawn()
+{
+    return s_backend ? static_cast<int>(s_backend->framesDrawn()) : 0;
+}
+
 // The mean time of the last `count` frames' work (the loop and the drawing), in milliseconds.
 EMSCRIPTEN_KEEPALIVE double guichet_test_frame_ms(int count)
 {

@@ -8,8 +8,8 @@ class WebBackend;
 }
 
 // What browser tests reach in a test build (GUICHET_WEB_TEST_HOOK): the
-// screen rect of a view, frame times, and a fixed seed and date from the
-// page's address. In other builds these do nothing.
+// screen rect of a view, frame times and counts, and a fixed seed and date
+// from the page's address. In other builds these do nothing.
 namespace web {
 
 // Reads ?ticks=N&today=dd.MM.yyyy from the address: the tick count that

@@ -1,7 +1,9 @@
 // The web build in headless Chromium on a phone-sized touch screen: it loads
 // cleanly, level 1 is played by finger taps to the recap, progress outlives a
-// reload and a browser restart, the desk is laid out as on the desktop, it
-// starts offline, and a browser without WebAssembly or IndexedDB is told so.
+// reload and a browser restart, the desk is laid out as on the desktop, the
+// wheel zooms a document, the mute button silences the sound, an unchanged
+// screen is not drawn again, it starts offline with its home screen icons,
+// and a browser without WebAssembly or IndexedDB is told so.
 'use strict';
 const assert = require('node:assert/strict');
 const {execFileSync} = require('node:child_process');
@@ -41,6 +43,15 @@ async function toDesk(page) {
   await h.tapView(page, 'Popups/Instructions/Close');
 }
 
+// Another tab in front, then this one again: the page is hidden and shown.
+async function showAgain(page) {
+  const other = await page.browser().newPage();
+  await page.waitForFunction(() => document.hidden, {polling: 50});
+  await other.close();
+  await page.bringToFront();
+  await page.waitForFunction(() => !document.hidden, {polling: 50});
+}
+
 async function answers(page, level) {
   const packed = await page.evaluate((n) => Module._guichet_test_answers(n), level);
   return packed < 0 ? null : {count: Math.floor(packed / 1000), right: packed % 1000};
@@ -60,7 +71,7 @@ test('the page loads with no console error and fills the phone screen, sharp', a
         persistent: Module.webStorage.persistent()};
     });
     assert.deepEqual(shown, {width: 824, height: 1830, message: true, persistent: true});
-    await page.setViewport({width: 915, height: 412, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
+    await page.setViewport({...h.kPhone, width: 915, height: 412});
     await h.nextFrames(page, 3);
     const turned = await h.viewRect(page, 'StartButton');
     assert.ok(turned && turned.x > 915 / 2 - turned.width && turned.y + turned.height <= 412,
@@ -120,6 +131,97 @@ test('the desk is drawn in the same places as the desktop offscreen shot of the 
   });
 });
 
+test('the wheel zooms an opened document about the pointer, notch by notch as on the desktop', async () => {
+  // A notch is 100 pixels, 3 lines or a page; the zoom stays between 1 and 4 times.
+  const kStep = 1.15;
+  const turns = [
+    {deltaY: -100, deltaMode: 0, zoom: kStep},
+    {deltaY: -6, deltaMode: 1, zoom: kStep ** 3},
+    {deltaY: 1, deltaMode: 2, zoom: kStep ** 2},
+    {deltaY: -50, deltaMode: 0, zoom: kStep ** 2.5},
+    {deltaY: -2000, deltaMode: 0, zoom: 4},
+    {deltaY: 4000, deltaMode: 0, zoom: 1},
+  ];
+  await withBrowser(h.freshProfile(), async (browser) => {
+    const page = await startedPage(browser);
+    await toDesk(page);
+    await h.tapView(page, 'Buttons/ClosedFolder');
+    await h.tapView(page, 'Documents/Closed/PassportClosed');
+    const opened = 'Documents/Opened/PassportOpened';
+    const shown = await h.waitForView(page, opened);
+    const centre = {x: shown.x + shown.width / 2, y: shown.y + shown.height / 2};
+    const zoom = async () => (await h.viewRect(page, opened)).width / shown.width;
+    for (const turn of turns) {
+      await page.evaluate((t, at) => document.getElementById('canvas').dispatchEvent(new WheelEvent('wheel',
+        {deltaY: t.deltaY, deltaMode: t.deltaMode, clientX: at.x, clientY: at.y, bubbles: true, cancelable: true})),
+      turn, centre);
+      await h.nextFrames(page, 2);
+      const now = await zoom();
+      assert.ok(Math.abs(now - turn.zoom) < 0.01, JSON.stringify(turn) + ': ' + now + ' times');
+    }
+    // A real turn away from the user, through the browser's input.
+    await page.mouse.move(centre.x, centre.y);
+    await page.mouse.wheel({deltaY: -200});
+    await h.nextFrames(page, 2);
+    assert.ok(await zoom() > 1.1, 'a turn of the mouse wheel zooms in: ' + await zoom());
+    assert.deepEqual(page.problems, []);
+  });
+});
+
+test('the mute button silences the sound and brings it back; a reload starts with sound as every launch does',
+  async () => {
+    const profile = h.freshProfile();
+    await withBrowser(profile, async (browser) => {
+      const page = await startedPage(browser);
+      // Sound starts with the first touch, the music with it.
+      await page.touchscreen.tap(20, 20);
+      await page.waitForFunction(() => Module.webBackend.audioState() === 'running', {polling: 50});
+      assert.ok(await h.waitForLoudness(page, false) > 0, 'the music plays');
+      await h.tapView(page, 'Mute');
+      assert.equal(await h.waitForLoudness(page, true), 0, 'muted, the output is silent');
+      await h.tapView(page, 'Mute');
+      assert.ok(await h.waitForLoudness(page, false) > 0, 'unmuted, the music plays again');
+      await h.tapView(page, 'Mute');
+      assert.equal(await h.waitForLoudness(page, true), 0, 'muted again');
+
+      await page.reload({waitUntil: 'load'});
+      await h.waitForGame(page);
+      await page.touchscreen.tap(20, 20);
+      await page.waitForFunction(() => Module.webBackend.audioState() === 'running', {polling: 50});
+      assert.ok(await h.waitForLoudness(page, false) > 0, 'the mute flag is not saved: sound after a reload');
+      await h.tapView(page, 'Mute');
+      assert.equal(await h.waitForLoudness(page, true), 0, 'and the button mutes it again');
+      assert.deepEqual(page.problems, []);
+    });
+  });
+
+test('an unchanged screen is not drawn again; the first frame, a resize, a new pixel ratio and a tab shown again are',
+  async () => {
+    const changes = [
+      {what: 'a resize', apply: (page) => page.setViewport({...h.kPhone, width: 400})},
+      {what: 'a new pixel ratio', apply: (page) => page.setViewport({...h.kPhone, width: 400, deviceScaleFactor: 3})},
+      {what: 'a rotation', apply: (page) => page.setViewport({...h.kPhone, width: 915, height: 412})},
+      {what: 'the tab shown again', apply: showAgain},
+    ];
+    await withBrowser(h.freshProfile(), async (browser) => {
+      const page = await startedPage(browser);
+      assert.ok(await h.framesDrawn(page) >= 1, 'the first frame is drawn');
+      await h.settle(page);
+      let drawn = await h.quiet(page);
+      assert.equal((await h.canvasShown(page)).lit, true, 'the title is on the screen');
+      for (const change of changes) {
+        await change.apply(page);
+        await h.nextFrames(page, 3);
+        assert.ok(await h.framesDrawn(page) > drawn, change.what + ' draws again');
+        const shown = await h.canvasShown(page);
+        assert.ok(shown.lit, change.what + ': the canvas shows the game');
+        assert.deepEqual(shown.size, shown.expected, change.what + ': the canvas is as sharp as the screen');
+        drawn = await h.quiet(page);
+      }
+      assert.deepEqual(page.problems, []);
+    });
+  });
+
 test('once loaded, the game starts with no network', async () => {
   const own = await h.serve();
   await withBrowser(h.freshProfile(), async (browser) => {
@@ -136,6 +238,38 @@ test('once loaded, the game starts with no network', async () => {
     assert.equal(manifest.orientation, 'portrait');
   });
 });
+
+test('the manifest names PNG home screen icons of their sizes, maskable ones full bleed, and Chromium finds no fault',
+  async () => {
+    const wanted = [
+      {purpose: 'any', size: 192}, {purpose: 'any', size: 512},
+      {purpose: 'maskable', size: 192}, {purpose: 'maskable', size: 512},
+    ];
+    await withBrowser(h.freshProfile(), async (browser) => {
+      const page = await h.open(browser, server.url);
+      await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => true), {polling: 100});
+      const cdp = await page.createCDPSession();
+      assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+      await h.installDecoder(page);
+      for (const {purpose, size} of wanted) {
+        const entry = manifest.icons.find((icon) => icon.type === 'image/png' && icon.purpose === purpose
+          && icon.sizes === size + 'x' + size);
+        assert.ok(entry, 'a ' + purpose + ' PNG of ' + size + ' px: ' + JSON.stringify(manifest.icons));
+        const drawn = await page.evaluate(async (src) => {
+          const {width, height, data} = await window.decodedPixels(src);
+          const centre = ((height / 2) * width + width / 2) * 4;
+          return {width, height, corner: Array.from(data.subarray(0, 4)), centreAlpha: data[centre + 3]};
+        }, entry.src);
+        // A phone crops a maskable icon to its own shape: it must fill its square in the theme's colour; the
+        // plain one has round corners.
+        const corner = purpose === 'maskable' ? [0x30, 0x30, 0x34, 255] : [0, 0, 0, 0];
+        assert.equal(manifest.theme_color, '#303034');
+        assert.deepEqual(drawn, {width: size, height: size, corner, centreAlpha: 255}, entry.src);
+      }
+    });
+  });
 
 test('a damaged save in IndexedDB is kept aside and a fresh record starts', async () => {
   const profile = h.freshProfile();

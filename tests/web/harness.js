@@ -168,13 +168,74 @@ async function settle(page) {
   }
 }
 
-// Two PNGs of one size cut into 24-pixel blocks: the share of blocks whose mean colour differs
-// by more than a tenth on some channel. The browser decodes both.
-async function compareStructure(page, pngA, pngB) {
-  return page.evaluate(async (a, b) => {
-    const pixels = async (base64) => {
+async function framesDrawn(page) {
+  return page.evaluate(() => Module._guichet_test_frames_drawn());
+}
+
+// Waits until 30 frames in a row go by with nothing drawn; the count of frames drawn then.
+async function quiet(page) {
+  const deadline = Date.now() + kTimeout;
+  for (;;) {
+    const before = await framesDrawn(page);
+    await nextFrames(page, 30);
+    const after = await framesDrawn(page);
+    if (after === before)
+      return after;
+    if (Date.now() > deadline)
+      throw new Error('the screen is still drawn every frame: ' + before + ' then ' + after + ' frames');
+  }
+}
+
+// Whether the canvas shows anything but black, and its backing size against the element's in device pixels.
+async function canvasShown(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = false;
+    for (let i = 0; i < pixels.length && !lit; i += 4)
+      lit = pixels[i] > 0 || pixels[i + 1] > 0 || pixels[i + 2] > 0;
+    const ratio = window.devicePixelRatio;
+    return {lit, size: [canvas.width, canvas.height],
+      expected: [Math.round(canvas.clientWidth * ratio), Math.round(canvas.clientHeight * ratio)]};
+  });
+}
+
+// The loudest sample our mixer hands to Web Audio over about half a second, read by an analyser on its output.
+async function loudness(page) {
+  return page.evaluate(async () => {
+    const output = Module.webBackend.audioOutput();
+    if (!output.listener) {
+      output.listener = output.context.createAnalyser();
+      output.listener.fftSize = 2048;
+      output.connect(output.listener);
+    }
+    const samples = new Float32Array(output.listener.fftSize);
+    let peak = 0;
+    for (let read = 0; read < 10; read++) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      output.listener.getFloatTimeDomainData(samples);
+      samples.forEach((sample) => { peak = Math.max(peak, Math.abs(sample)); });
+    }
+    return peak;
+  });
+}
+
+// Listens until the output is loud (or silent, with `silent`); the last loudness heard.
+async function waitForLoudness(page, silent) {
+  const deadline = Date.now() + kTimeout;
+  for (;;) {
+    const peak = await loudness(page);
+    if ((peak === 0) === silent || Date.now() > deadline)
+      return peak;
+  }
+}
+
+// Gives the page decodedPixels(url): the image's ImageData, as the browser decodes it.
+async function installDecoder(page) {
+  await page.evaluate(() => {
+    window.decodedPixels = async (url) => {
       const image = new Image();
-      image.src = 'data:image/png;base64,' + base64;
+      image.src = url;
       await image.decode();
       const canvas = document.createElement('canvas');
       canvas.width = image.naturalWidth;
@@ -183,6 +244,15 @@ async function compareStructure(page, pngA, pngB) {
       c.drawImage(image, 0, 0);
       return c.getImageData(0, 0, canvas.width, canvas.height);
     };
+  });
+}
+
+// Two PNGs of one size cut into 24-pixel blocks: the share of blocks whose mean colour differs
+// by more than a tenth on some channel. The browser decodes both.
+async function compareStructure(page, pngA, pngB) {
+  await installDecoder(page);
+  return page.evaluate(async (a, b) => {
+    const pixels = (base64) => window.decodedPixels('data:image/png;base64,' + base64);
     const [first, second] = [await pixels(a), await pixels(b)];
     if (first.width !== second.width || first.height !== second.height)
       return {size: false, first: [first.width, first.height], second: [second.width, second.height]};
@@ -211,4 +281,5 @@ async function compareStructure(page, pngA, pngB) {
 }
 
 module.exports = {serve, freshProfile, launch, open, waitForGame, viewRect, waitForView, tapView, nextFrames, scene,
-  waitForScene, sceneAfter, settle, compareStructure, kPage};
+  waitForScene, sceneAfter, settle, framesDrawn, quiet, canvasShown, loudness, waitForLoudness, installDecoder,
+  compareStructure, kPage, kPhone};

@@ -2,8 +2,9 @@
 //   node tests/web/measure.js
 // download size of the release page (build-web/web) raw and gzip -9, time from
 // navigation to the first frame in headless Chromium (median of 5 fresh
-// loads), and the frame's work and interval on the desk with the instructions
-// open in the test build (build-web-test/web). The desktop figures of the same
+// loads), and the frame's work, interval and how many of 120 frames were
+// drawn on the desk with the instructions open in the test build
+// (build-web-test/web). The desktop figures of the same
 // state come from render_bench.
 'use strict';
 const fs = require('node:fs');
@@ -56,6 +57,7 @@ async function webDeskFrame(server) {
     await h.settle(page);
     await new Promise((resolve) => setTimeout(resolve, 6000));
     const work = await page.evaluate(() => Module._guichet_test_frame_ms(300));
+    const drawnBefore = await h.framesDrawn(page);
     // The browser rasterises the canvas after the frame's work: the frame rate shows the whole cost.
     const interval = await page.evaluate(() => new Promise((resolve) => {
       const stamps = [];
@@ -68,7 +70,7 @@ async function webDeskFrame(server) {
       };
       requestAnimationFrame(step);
     }));
-    return {workMs: work, frameIntervalMs: interval};
+    return {workMs: work, frameIntervalMs: interval, framesDrawnOf120: (await h.framesDrawn(page)) - drawnBefore};
   } finally {
     await browser.close();
   }

@@ -31,6 +31,7 @@ constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
 constexpr const char* kFallbackFamily = "sans-serif";
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr int kMaxPixelSize = 1000;
+constexpr int kSpriteReady = 1;
 constexpr int kSpriteFailed = 2;
 
 // clang-format off
@@ -43,6 +44,7 @@ EM_JS(void, js_load_sprite, (int id, const char* path, int svg), {
     Module.webBackend.loadSprite(id, UTF8ToString(path), !!svg);
 });
 EM_JS(int, js_sprite_state, (int id), { return Module.webBackend.spriteState(id); });
+EM_JS(int, js_take_redraw, (), { return Module.webBackend.takeRedraw(); });
 EM_JS(void, js_fit_canvas, (int* size), {
     const fitted = Module.webBackend.fitCanvas();
     HEAP32[size >> 2] = fitted[0];
@@ -107,9 +109,9 @@ Vec2 axisScales(const Affine& transform)
     return {std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)};
 }
 
-void fillQuad(const Affine& m, Color color)
+std::array<float, 6> quadOf(const Affine& m)
 {
-    js_fill_quad(m.a, m.b, m.c, m.d, m.tx, m.ty, color.r, color.g, color.b, color.a);
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
 std::string withoutExtension(std::string_view name)
@@ -128,6 +130,12 @@ EMSCRIPTEN_KEEPALIVE void web_backend_pointer(int kind, int pointerId, double x,
         PointerEvent::Type::Up, PointerEvent::Type::Cancel};
     if (WebBackend* backend = WebBackend::current(); backend && kind >= 0 && kind < 4)
         backend->queuePointer(kTypes[kind], pointerId, {static_cast<float>(x), static_cast<float>(y)});
+}
+
+EMSCRIPTEN_KEEPALIVE void web_backend_wheel(double notches, double x, double y)
+{
+    if (WebBackend* backend = WebBackend::current())
+        backend->queueWheel(static_cast<float>(notches), {static_cast<float>(x), static_cast<float>(y)});
 }
 
 EMSCRIPTEN_KEEPALIVE const float* web_backend_mix(int frames)
@@ -253,6 +261,11 @@ void WebBackend::queuePointer(PointerEvent::Type type, int pointerId, Vec2 pixel
     m_pending.push_back({type, pointerId, m_letterbox.toCanvas(pixel)});
 }
 
+void WebBackend::queueWheel(float notches, Vec2 pixel)
+{
+    m_pending.push_back({PointerEvent::Type::Wheel, 0, m_letterbox.toCanvas(pixel), notches});
+}
+
 bool WebBackend::pollEvents(std::vector<PointerEvent>& events)
 {
     events.insert(events.end(), m_pending.begin(), m_pending.end());
@@ -266,43 +279,69 @@ void WebBackend::render(const App& app)
     fit();
     const Rect canvas = m_letterbox.pixelRect();
     const int left = static_cast<int>(std::lround(canvas.x)), top = static_cast<int>(std::lround(canvas.y));
-    js_begin_frame(left, top, static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
-        static_cast<int>(std::lround(canvas.y + canvas.height)) - top, kBarColor, kCanvasColor);
+    m_next.canvas = {left, top, static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
+        static_cast<int>(std::lround(canvas.y + canvas.height)) - top};
+    m_next.calls.clear();
     for (View* root : app.roots())
-        drawView(*root);
-    js_end_frame();
+        addView(*root);
+    // The page asks again after anything that may have lost or stretched the picture.
+    const bool redraw = js_take_redraw() != 0;
+    if (redraw || m_next != m_shown) {
+        play(m_next);
+        std::swap(m_next, m_shown);
+        ++m_framesDrawn;
+    }
     dropOldTexts();
     ++m_frame;
 }
 
-void WebBackend::drawView(const View& view)
+void WebBackend::play(const Frame& frame) const
+{
+    const auto& [x, y, width, height] = frame.canvas;
+    js_begin_frame(x, y, width, height, kBarColor, kCanvasColor);
+    for (const DrawCall& call : frame.calls) {
+        const auto& [a, b, c, d, e, f] = call.quad;
+        const Color& tint = call.color;
+        switch (call.kind) {
+        case DrawCall::Kind::Fill: js_fill_quad(a, b, c, d, e, f, tint.r, tint.g, tint.b, tint.a); break;
+        case DrawCall::Kind::Sprite:
+            js_draw_sprite(
+                call.id, call.width, call.height, call.share, a, b, c, d, e, f, tint.r, tint.g, tint.b, tint.a);
+            break;
+        case DrawCall::Kind::Text: js_draw_text(call.id, a, b, c, d, e, f); break;
+        case DrawCall::Kind::PushClip: js_push_clip(a, b, c, d, e, f); break;
+        case DrawCall::Kind::PopClip: js_pop_clip(); break;
+        }
+    }
+    js_end_frame();
+}
+
+void WebBackend::addView(const View& view)
 {
     if (!view.activeInHierarchy() || view.isPendingDestroy())
         return;
     const Affine toPixels = m_letterbox.affine() * view.localToWorld();
     const Rect rect = view.localRect();
     if (view.get<Image>())
-        drawImage(view, toPixels, rect);
+        addImage(view, toPixels, rect);
     if (view.get<Text>())
-        drawText(view, toPixels, rect);
+        addText(view, toPixels, rect);
     const bool clips = view.get<ScrollView>() != nullptr;
-    if (clips) {
-        const Affine m = unitTo(toPixels, rect);
-        js_push_clip(m.a, m.b, m.c, m.d, m.tx, m.ty);
-    }
-    for (auto& child : view.children())
-        drawView(*child);
     if (clips)
-        js_pop_clip();
+        m_next.calls.push_back({.kind = DrawCall::Kind::PushClip, .quad = quadOf(unitTo(toPixels, rect))});
+    for (auto& child : view.children())
+        addView(*child);
+    if (clips)
+        m_next.calls.push_back({.kind = DrawCall::Kind::PopClip});
 }
 
-void WebBackend::drawImage(const View& view, const Affine& toPixels, Rect rect)
+void WebBackend::addImage(const View& view, const Affine& toPixels, Rect rect)
 {
     const Image& image = *view.get<Image>();
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    const Rect shown {rect.x, rect.y, rect.width * fill, rect.height};
+    const std::array<float, 6> shown = quadOf(unitTo(toPixels, {rect.x, rect.y, rect.width * fill, rect.height}));
     if (image.sprite.empty()) {
-        fillQuad(unitTo(toPixels, shown), image.color);
+        m_next.calls.push_back({.kind = DrawCall::Kind::Fill, .quad = shown, .color = image.color});
         return;
     }
     const Vec2 scales = axisScales(toPixels);
@@ -317,16 +356,19 @@ void WebBackend::drawImage(const View& view, const Affine& toPixels, Rect rect)
         found->requested = true;
     }
     const int state = found ? js_sprite_state(found->id) : kSpriteFailed;
-    if (state == kSpriteFailed) {
-        fillQuad(unitTo(toPixels, shown), kMissingSpriteColor);
-        return;
-    }
-    const Affine m = unitTo(toPixels, shown);
-    const Color& c = image.color;
-    js_draw_sprite(found->id, width, height, fill, m.a, m.b, m.c, m.d, m.tx, m.ty, c.r, c.g, c.b, c.a);
+    if (state == kSpriteFailed)
+        m_next.calls.push_back({.kind = DrawCall::Kind::Fill, .quad = shown, .color = kMissingSpriteColor});
+    else if (state == kSpriteReady)
+        m_next.calls.push_back({.kind = DrawCall::Kind::Sprite,
+            .id = found->id,
+            .width = width,
+            .height = height,
+            .share = fill,
+            .quad = shown,
+            .color = image.color});
 }
 
-void WebBackend::drawText(const View& view, const Affine& toPixels, Rect rect)
+void WebBackend::addText(const View& view, const Affine& toPixels, Rect rect)
 {
     const Text& text = *view.get<Text>();
     const Vec2 scales = axisScales(toPixels);
@@ -349,8 +391,10 @@ void WebBackend::drawText(const View& view, const Affine& toPixels, Rect rect)
     const int row = static_cast<int>(text.alignment) / 3;
     const float left = rect.x + column * (rect.width - size.x) / 2.0f;
     const float top = rect.y + rect.height - row * (rect.height - size.y) / 2.0f;
-    const Affine m = unitTo(toPixels, {left, top - size.y, size.x, size.y});
-    js_draw_text(block->jsId, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    m_next.calls.push_back({.kind = DrawCall::Kind::Text,
+        .id = block->jsId,
+        .version = block->version,
+        .quad = quadOf(unitTo(toPixels, {left, top - size.y, size.x, size.y}))});
 }
 
 const WebBackend::TextEntry* WebBackend::textBlock(std::uint64_t id, const TextKey& key, Color color)
@@ -363,6 +407,7 @@ const WebBackend::TextEntry* WebBackend::textBlock(std::uint64_t id, const TextK
     if (fresh || !(entry.key == key) || !(entry.color == color)) {
         entry.key = key;
         entry.color = color;
+        ++entry.version;
         rasterise(entry);
     }
     return entry.width > 0 && entry.height > 0 ? &entry : nullptr;

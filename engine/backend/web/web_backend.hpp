@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_layout.hpp"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,9 +22,12 @@ class View;
 
 // The browser platform: a page canvas drawn with its 2D context. Sprites are
 // rasterised by the browser at the size they are shown, the font table's
-// files become web fonts, pointer events are taps and drags, and Web Audio
-// plays our mixer. The canvas follows the element's size in device pixels
-// and the game's canvas is letterboxed inside it.
+// files become web fonts, pointer events are taps and drags, wheel turns
+// zoom, and Web Audio plays our mixer. The canvas follows the element's size
+// in device pixels and the game's canvas is letterboxed inside it. A frame
+// whose canvas calls are the same as those on the screen is not drawn again,
+// unless the page changed under it (a resize, a new pixel ratio, a tab shown
+// again).
 class WebBackend final : public Backend {
 public:
     struct Options {
@@ -54,6 +58,10 @@ public:
     const Letterbox& letterbox() const { return m_letterbox; }
     // A pointer event from the page, in the page canvas's device pixels.
     void queuePointer(PointerEvent::Type type, int pointerId, Vec2 pixel);
+    // A wheel turn of `notches` (positive away from the user) at a device pixel.
+    void queueWheel(float notches, Vec2 pixel);
+    // How many frames reached the screen.
+    std::size_t framesDrawn() const { return m_framesDrawn; }
 
     static WebBackend* current();
 
@@ -65,8 +73,40 @@ private:
         bool svg = true;
         bool requested = false;
     };
+    // One canvas call, kept to tell whether a frame shows anything new.
+    struct DrawCall {
+        enum class Kind : std::uint8_t {
+            Fill,
+            Sprite,
+            Text,
+            PushClip,
+            PopClip
+        };
+        Kind kind = Kind::Fill;
+        // The sprite's or the text block's id, and which rasterisation of the text it shows.
+        int id = 0;
+        std::uint32_t version = 0;
+        // A sprite's rasterised size and the share of its width shown.
+        int width = 0;
+        int height = 0;
+        float share = 1.0f;
+        // The unit square mapped to pixels.
+        std::array<float, 6> quad {};
+        Color color;
+
+        bool operator==(const DrawCall&) const = default;
+    };
+    struct Frame {
+        // The letterboxed canvas in device pixels: x, y, width, height.
+        std::array<int, 4> canvas {};
+        std::vector<DrawCall> calls;
+
+        bool operator==(const Frame&) const = default;
+    };
     struct TextEntry {
         int jsId = 0;
+        // Changes with each rasterisation, which the block's id alone does not show.
+        std::uint32_t version = 0;
         TextKey key;
         // The colour is drawn into the block.
         Color color;
@@ -81,9 +121,10 @@ private:
     Sprite* sprite(const std::string& name);
     const std::string& family(const std::string& font) const;
     void fit();
-    void drawView(const View& view);
-    void drawImage(const View& view, const Affine& toPixels, Rect rect);
-    void drawText(const View& view, const Affine& toPixels, Rect rect);
+    void addView(const View& view);
+    void addImage(const View& view, const Affine& toPixels, Rect rect);
+    void addText(const View& view, const Affine& toPixels, Rect rect);
+    void play(const Frame& frame) const;
     const TextEntry* textBlock(std::uint64_t id, const TextKey& key, Color color);
     // Lays the text out as the desktop does, measured with the browser's fonts.
     void rasterise(TextEntry& entry);
@@ -97,6 +138,9 @@ private:
     std::map<std::string, std::string, std::less<>> m_fontFamilies;
     std::unordered_map<std::uint64_t, TextEntry> m_texts;
     std::vector<PointerEvent> m_pending;
+    Frame m_next;
+    Frame m_shown;
+    std::size_t m_framesDrawn = 0;
     std::uint64_t m_frame = 0;
     int m_nextTextId = 0;
 };

@@ -1,13 +1,18 @@
 // The browser half of the web backend: the canvas, sprites rasterised by the
-// browser, web fonts, pointer events and Web Audio. The C++ half calls these
+// browser, web fonts, pointer and wheel events and Web Audio. The C++ half calls these
 // through EM_JS; events and audio come back through exported functions.
 Module['webBackend'] = (function () {
   'use strict';
   // A rasterised size not drawn for this many frames is let go.
   const kKeepFrames = 120;
+  // What one wheel notch scrolls, by the event's deltaMode (pixels, lines, pages).
+  const kDeltaPerNotch = [100, 3, 1];
   let canvas = null;
   let ctx = null;
   let frame = 0;
+  // Set when the canvas may no longer show the last frame drawn.
+  let redraw = true;
+  let ratio = 0;
   let pending = 0;
   const sprites = [];
   const texts = new Map();
@@ -37,12 +42,26 @@ Module['webBackend'] = (function () {
     return function (event) {
       if (kind === 0)
         canvas.setPointerCapture(event.pointerId);
-      const rect = canvas.getBoundingClientRect();
-      const scale = canvas.width / Math.max(1, rect.width);
-      Module['_web_backend_pointer'](kind, event.pointerId, (event.clientX - rect.left) * scale,
-        (event.clientY - rect.top) * (canvas.height / Math.max(1, rect.height)));
+      const pixel = canvasPixel(event);
+      Module['_web_backend_pointer'](kind, event.pointerId, pixel[0], pixel[1]);
       event.preventDefault();
     };
+  }
+
+  function canvasPixel(event) {
+    const rect = canvas.getBoundingClientRect();
+    return [(event.clientX - rect.left) * (canvas.width / Math.max(1, rect.width)),
+      (event.clientY - rect.top) * (canvas.height / Math.max(1, rect.height))];
+  }
+
+  // In notches, positive away from the user, as the desktop counts them.
+  function onWheel(event) {
+    event.preventDefault();
+    const notches = -event.deltaY / (kDeltaPerNotch[event.deltaMode] || kDeltaPerNotch[0]);
+    if (notches === 0)
+      return;
+    const pixel = canvasPixel(event);
+    Module['_web_backend_wheel'](notches, pixel[0], pixel[1]);
   }
 
   // Browsers start sound only inside the end of a gesture.
@@ -53,6 +72,8 @@ Module['webBackend'] = (function () {
   }
 
   function onVisibility() {
+    if (!document.hidden)
+      redraw = true;
     if (!audio.context)
       return;
     if (document.hidden)
@@ -104,6 +125,8 @@ Module['webBackend'] = (function () {
       measureContext = document.createElement('canvas').getContext('2d');
       const kinds = ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'];
       kinds.forEach(function (name, kind) { canvas.addEventListener(name, pointerListener(kind), {passive: false}); });
+      canvas.addEventListener('wheel', onWheel, {passive: false});
+      canvas.addEventListener('contextrestored', function () { redraw = true; });
       ['touchstart', 'touchmove', 'touchend', 'dblclick', 'contextmenu', 'gesturestart'].forEach(function (name) {
         canvas.addEventListener(name, function (event) { event.preventDefault(); }, {passive: false});
       });
@@ -140,14 +163,26 @@ Module['webBackend'] = (function () {
     },
     // Follows the page: the backing store is the element's size in device pixels.
     fitCanvas: function () {
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-      const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      const now = window.devicePixelRatio || 1;
+      const width = Math.max(1, Math.round(canvas.clientWidth * now));
+      const height = Math.max(1, Math.round(canvas.clientHeight * now));
       if (canvas.width !== width || canvas.height !== height) {
+        // A new size clears the canvas.
         canvas.width = width;
         canvas.height = height;
+        redraw = true;
+      }
+      if (now !== ratio) {
+        ratio = now;
+        redraw = true;
       }
       return [width, height];
+    },
+    // Whether the next frame must be drawn even when it shows nothing new; asking clears it.
+    takeRedraw: function () {
+      const asked = redraw;
+      redraw = false;
+      return asked ? 1 : 0;
     },
     beginFrame: function (x, y, w, h, bar, fill) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -254,5 +289,7 @@ Module['webBackend'] = (function () {
       return audio.context.sampleRate;
     },
     audioState: function () { return audio.context ? audio.context.state : 'none'; },
+    // The node that carries our mixer's sound, for whoever wants to listen to it.
+    audioOutput: function () { return audio.node; },
   };
 })();
