@@ -1,5 +1,6 @@
 #include "engine/ui/sprite_size.hpp"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,75 +9,169 @@ namespace engine {
 
 namespace {
 
-// The value of an attribute of the root <svg> element.
-std::optional<std::string_view> attribute(std::string_view svg, std::string_view name)
+// Far beyond any drawing; larger numbers are a broken or hostile file.
+constexpr float kMaxSide = 1 << 20;
+
+bool isSpace(char c)
 {
-    const std::size_t root = svg.find("<svg");
-    if (root == std::string_view::npos)
-        return std::nullopt;
-    const std::size_t end = svg.find('>', root);
-    std::string_view tag = svg.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root);
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
-        std::size_t equals = at + name.size();
-        if (!wordStart || equals >= tag.size() || tag[equals] != '=' || equals + 1 >= tag.size())
-            continue;
-        const char quote = tag[equals + 1];
-        if (quote != '"' && quote != '\'')
-            continue;
-        const std::size_t close = tag.find(quote, equals + 2);
-        if (close == std::string_view::npos)
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The attributes of the first element, past the prolog, comments and
+// declarations; empty when that element is not an svg one.
+std::optional<std::string_view> rootSvgAttributes(std::string_view text)
+{
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        std::string_view rest = text.substr(at);
+        std::string_view end = rest.starts_with("<!--") ? "-->"
+            : rest.starts_with("<?")                    ? "?>"
+            : rest.starts_with("<!")                    ? ">"
+                                                        : "";
+        if (end.empty())
+            break;
+        at = text.find(end, at + 2);
+        if (at == std::string_view::npos)
             return std::nullopt;
-        return tag.substr(equals + 2, close - equals - 2);
+        at += end.size();
+    }
+    if (at == std::string_view::npos || !text.substr(at).starts_with("<svg"))
+        return std::nullopt;
+    at += 4;
+    const std::size_t close = text.find('>', at);
+    if (close == std::string_view::npos || (!isSpace(text[at]) && at != close && text[at] != '/'))
+        return std::nullopt;
+    std::string_view tag = text.substr(at, close - at);
+    if (tag.ends_with('/'))
+        tag.remove_suffix(1);
+    return tag;
+}
+
+// The value of an attribute of the element whose attributes are `tag`.
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name)
+{
+    std::size_t at = 0;
+    while (at < tag.size()) {
+        while (at < tag.size() && isSpace(tag[at]))
+            ++at;
+        const std::size_t nameStart = at;
+        while (at < tag.size() && tag[at] != '=' && !isSpace(tag[at]))
+            ++at;
+        const std::string_view found = tag.substr(nameStart, at - nameStart);
+        while (at < tag.size() && isSpace(tag[at]))
+            ++at;
+        if (at >= tag.size() || tag[at] != '=')
+            return std::nullopt;
+        ++at;
+        while (at < tag.size() && isSpace(tag[at]))
+            ++at;
+        if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\''))
+            return std::nullopt;
+        const char quote = tag[at++];
+        const std::size_t end = tag.find(quote, at);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        if (found == name)
+            return tag.substr(at, end - at);
+        at = end + 1;
     }
     return std::nullopt;
 }
 
-// A length in pixels: a plain number or one in px; percentages and other units give nothing.
-std::optional<float> pixels(std::string_view text)
+bool isSide(float value)
+{
+    return value > 0.0f && value <= kMaxSide;
+}
+
+// A number from the start of `text`, and how many characters it took.
+std::pair<float, std::size_t> leadingNumber(std::string_view text)
 {
     const std::string copy(text);
     char* rest = nullptr;
     const float value = std::strtof(copy.c_str(), &rest);
-    const std::string_view unit(rest);
-    if (rest == copy.c_str() || (!unit.empty() && unit != "px") || !(value > 0.0f))
-        return std::nullopt;
+    return {value, static_cast<std::size_t>(rest - copy.c_str())};
+}
+
+std::string_view withoutPx(std::string_view value)
+{
+    if (value.ends_with("px"))
+        value.remove_suffix(2);
     return value;
 }
 
+std::optional<float> wholePixels(std::string_view value)
+{
+    value = withoutPx(value);
+    int pixels = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), pixels);
+    if (error != std::errc() || end != value.data() + value.size() || !isSide(static_cast<float>(pixels)))
+        return std::nullopt;
+    return static_cast<float>(pixels);
+}
+
+std::optional<float> pixels(std::string_view value)
+{
+    value = withoutPx(value);
+    auto [number, length] = leadingNumber(value);
+    if (length == 0 || length != value.size() || !isSide(number))
+        return std::nullopt;
+    return number;
+}
+
+// The size of "min-x min-y width height", the numbers apart by spaces or commas.
 std::optional<Vec2> viewBoxSize(std::string_view box)
 {
     float numbers[4];
-    const std::string copy(box);
-    const char* at = copy.c_str();
+    std::size_t at = 0;
     for (float& number : numbers) {
-        while (*at == ' ' || *at == ',')
+        while (at < box.size() && (isSpace(box[at]) || box[at] == ','))
             ++at;
-        char* next = nullptr;
-        number = std::strtof(at, &next);
-        if (next == at)
+        auto [value, length] = leadingNumber(box.substr(at));
+        if (length == 0)
             return std::nullopt;
-        at = next;
+        number = value;
+        at += length;
     }
-    if (!(numbers[2] > 0.0f) || !(numbers[3] > 0.0f))
+    if (!isSide(numbers[2]) || !isSide(numbers[3]))
         return std::nullopt;
     return Vec2 {numbers[2], numbers[3]};
 }
 
+std::optional<Vec2> sizeOf(std::optional<std::string_view> width, std::optional<std::string_view> height,
+    std::optional<float> (*side)(std::string_view))
+{
+    if (!width || !height)
+        return std::nullopt;
+    auto w = side(*width);
+    auto h = side(*height);
+    if (!w || !h)
+        return std::nullopt;
+    return Vec2 {*w, *h};
+}
+
+}
+
+SvgSize declaredSvgSize(std::string_view svg)
+{
+    auto tag = rootSvgAttributes(svg);
+    if (!tag)
+        return {};
+    auto width = attribute(*tag, "width");
+    auto height = attribute(*tag, "height");
+    if (auto size = sizeOf(width, height, wholePixels))
+        return {SvgSizeKind::WholePixels, *size};
+    if (auto size = sizeOf(width, height, pixels))
+        return {SvgSizeKind::FractionalPixels, *size};
+    auto box = attribute(*tag, "viewBox");
+    if (auto size = box ? viewBoxSize(*box) : std::nullopt)
+        return {SvgSizeKind::ViewBox, *size};
+    return {};
 }
 
 std::optional<Vec2> svgSize(std::string_view svg)
 {
-    auto width = attribute(svg, "width");
-    auto height = attribute(svg, "height");
-    if (width && height) {
-        auto w = pixels(*width);
-        auto h = pixels(*height);
-        if (w && h)
-            return Vec2 {*w, *h};
-    }
-    auto box = attribute(svg, "viewBox");
-    return box ? viewBoxSize(*box) : std::nullopt;
+    const SvgSize declared = declaredSvgSize(svg);
+    return declared.kind == SvgSizeKind::None ? std::nullopt : std::optional<Vec2>(declared.size);
 }
 
 std::optional<Vec2> pngSize(std::string_view png)

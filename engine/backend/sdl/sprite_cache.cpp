@@ -1,15 +1,16 @@
 #include "engine/backend/sdl/sprite_cache.hpp"
 
-#include "engine/backend/sdl/svg_size.hpp"
 #include "engine/backend/sdl/texture_budget.hpp"
 #include "engine/backend/sdl/texture_upload.hpp"
 #include "engine/services/log.hpp"
+#include "engine/ui/sprite_size.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ constexpr int kMaxRasterSide = 4096;
 // A size not drawn for this many frames gives its texture back: an animated
 // scale would otherwise keep every size it passed through.
 constexpr std::uint64_t kKeepFrames = 120;
+// The root element sits after at most a prolog and a few comments.
+constexpr std::size_t kSvgHeadBytes = 64 * 1024;
 
 SDL_Surface* loadSvg(const std::filesystem::path& path, int width, int height)
 {
@@ -31,6 +34,17 @@ SDL_Surface* loadSvg(const std::filesystem::path& path, int width, int height)
     return surface;
 }
 
+// Only a size in whole pixels is taken as declared: the loader sizes any
+// other its own way, and the pictures must stay as it draws them.
+std::optional<Vec2> wholePixelSize(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string head(kSvgHeadBytes, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    const SvgSize declared = declaredSvgSize(head);
+    return declared.kind == SvgSizeKind::WholePixels ? std::optional<Vec2>(declared.size) : std::nullopt;
+}
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t format, std::filesystem::path assets)
@@ -72,7 +86,7 @@ std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
     entry.path = *found;
     entry.svg = found->extension() == ".svg";
     // Decoding a drawing only to learn its size costs a whole rasterisation.
-    if (auto declared = entry.svg ? declaredSvgSize(entry.path) : std::nullopt) {
+    if (auto declared = entry.svg ? wholePixelSize(entry.path) : std::nullopt) {
         entry.natural = *declared;
         return entry;
     }
