@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/null/null_backend.hpp"
+#include "engine/core/tree.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/player.hpp"
 

@@ -3,8 +3,7 @@
 #include "bench/bench_data_dir.hpp"
 
 #include "engine/core/app.hpp"
-#include "engine/core/tree.hpp"
-#include "engine/core/view.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
@@ -22,8 +21,6 @@
 // `scene` directly.
 class GameRun {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     explicit GameRun(engine::Backend& backend, int scene = game::kFirstScene)
         : m_app(backend)
     {
@@ -49,31 +46,15 @@ public:
 
     engine::App& app() { return m_app; }
 
-    void frame()
-    {
-        m_clock.advance(kFrame);
-        m_app.runFrame();
-    }
-    void advance(double seconds)
-    {
-        for (double left = seconds; left > 0; left -= kFrame)
-            frame();
-    }
+    void frame() { m_driver.step(); }
+    void advance(double seconds) { m_driver.advance(seconds); }
     // Taps the first active view of that name, then runs a frame; false when there is none.
-    bool tap(std::string_view name)
-    {
-        engine::View* view = engine::findView(name);
-        if (!view)
-            return false;
-        engine::Rect rect = view->localRect();
-        m_app.tap(view->localToWorld().apply({rect.x + rect.width / 2, rect.y + rect.height / 2}));
-        frame();
-        return true;
-    }
+    bool tap(std::string_view name) { return m_driver.tap(name); }
 
 private:
     engine::ManualClock m_clock;
     engine::ScopedClock m_scopedClock {m_clock};
     engine::ScopedToday m_today {engine::Date(2026, 12, 23)};
     engine::App m_app;
+    engine::FrameDriver m_driver {m_app, m_clock};
 };

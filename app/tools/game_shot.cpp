@@ -1,7 +1,7 @@
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/tree.hpp"
-#include "engine/core/view.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,10 +32,6 @@
 // so that a run can be repeated elsewhere (in the browser).
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-// A minute of frames: a scene not loaded by then never will be.
-constexpr int kMaxFramesToScene = 3600;
-
 int usage(const char* self)
 {
     std::fprintf(stderr,
@@ -46,8 +41,14 @@ int usage(const char* self)
     return 2;
 }
 
+int noView(const std::string& name)
+{
+    std::fprintf(stderr, "game-shot: no active view named %s\n", name.c_str());
+    return 1;
+}
+
 // As the world map does: the earlier level's folders go, then the level starts.
-bool startLevel(int level, const std::function<void()>& frame)
+bool startLevel(int level, engine::FrameDriver& driver)
 {
     game::GameManager* manager = game::GameManager::instance.get();
     game::PlayerData* record = game::holderRecord();
@@ -58,18 +59,11 @@ bool startLevel(int level, const std::function<void()>& frame)
     for (auto& folder : manager->_allFolders)
         engine::destroy(folder.get());
     manager->_allFolders.clear();
-    frame();
+    driver.step();
     record->currentLevel = level;
     manager->startLevel(level);
     return true;
 }
-
-engine::Vec2 centreOf(const engine::View& view)
-{
-    engine::Rect rect = view.localRect();
-    return view.localToWorld().apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
-}
-
 }
 
 int main(int argc, char** argv)
@@ -119,54 +113,35 @@ int main(int argc, char** argv)
     game::registerScenes(app, std::move(content).value());
     app.start(game::kFirstScene);
 
-    auto frame = [&] {
-        clock.advance(kFrame);
-        app.runFrame();
-    };
+    engine::FrameDriver driver(app, clock);
     for (; at < args.size(); at += 2) {
         if (at + 1 >= args.size())
             return usage(argv[0]);
         const std::string& op = args[at];
         const std::string& value = args[at + 1];
         if (op == "step") {
-            for (int i = std::atoi(value.c_str()); i > 0; --i)
-                frame();
+            driver.step(std::atoi(value.c_str()));
         } else if (op == "advance") {
-            for (double left = std::atof(value.c_str()); left > 0; left -= kFrame)
-                frame();
+            driver.advance(std::atof(value.c_str()));
         } else if (op == "tap" || op == "tap-if") {
-            engine::View* view = engine::findView(value);
-            if (!view && op == "tap-if")
-                continue;
-            if (!view) {
-                std::fprintf(stderr, "game-shot: no active view named %s\n", value.c_str());
-                return 1;
-            }
-            app.tap(centreOf(*view));
-            frame();
+            if (!driver.tap(value) && op == "tap")
+                return noView(value);
         } else if (op == "double-tap") {
-            engine::View* view = engine::findView(value);
-            if (!view) {
-                std::fprintf(stderr, "game-shot: no active view named %s\n", value.c_str());
-                return 1;
-            }
-            engine::Vec2 pixel = backend->letterbox().toPixels(centreOf(*view));
-            for (int click = 0; click < 2; ++click) {
+            const bool clicked = driver.doubleTap(value, [&backend](engine::Vec2 point) {
+                const engine::Vec2 pixel = backend->letterbox().toPixels(point);
                 backend->injectMouse(engine::PointerEvent::Type::Down, pixel);
                 backend->injectMouse(engine::PointerEvent::Type::Up, pixel);
-                frame();
-            }
+            });
+            if (!clicked)
+                return noView(value);
         } else if (op == "level") {
-            if (!startLevel(std::atoi(value.c_str()), frame))
+            if (!startLevel(std::atoi(value.c_str()), driver))
                 return 1;
-            frame();
+            driver.step();
         } else if (op == "until-scene") {
-            for (int frames = 0; app.activeSceneIndex() != std::atoi(value.c_str()); ++frames) {
-                if (frames == kMaxFramesToScene) {
-                    std::fprintf(stderr, "game-shot: scene %s not reached\n", value.c_str());
-                    return 1;
-                }
-                frame();
+            if (!driver.untilScene(std::atoi(value.c_str()))) {
+                std::fprintf(stderr, "game-shot: scene %s not reached\n", value.c_str());
+                return 1;
             }
         } else if (op == "cpu") {
             rusage usage {};
@@ -174,7 +149,7 @@ int main(int argc, char** argv)
             auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
             std::printf("%s: %.3f s of processor time\n", value.c_str(), seconds(usage.ru_utime) + seconds(usage.ru_stime));
         } else if (op == "shot") {
-            frame();
+            driver.step();
             if (!backend->savePng(value))
                 return 1;
         } else {

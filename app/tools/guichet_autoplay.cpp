@@ -21,6 +21,7 @@
 #include "engine/backend/null/null_backend.hpp"
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/asset_dir.hpp"
@@ -51,7 +52,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevels = game::PlayerData::kLevelCount;
 constexpr const char* kMapButtons = "MapScreen/WorldMap/Town/LevelButton";
 // What a player taps to clear the map of what a finished level brings up.
@@ -139,12 +139,6 @@ std::unique_ptr<engine::Backend> openBackend(const Options& options)
     return backend;
 }
 
-engine::Vec2 centreOf(const engine::View& view)
-{
-    engine::Rect rect = view.localRect();
-    return view.localToWorld().apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
-}
-
 void check(bool condition, const std::string& what)
 {
     if (!condition)
@@ -191,8 +185,10 @@ public:
             throw PlayFailure(content.error().message());
         m_content = std::move(content).value();
         game::registerScenes(m_app, m_content);
+        if (m_renderer)
+            m_driver.afterEachFrame([this] { m_texturePeak = std::max(m_texturePeak, m_renderer->textureBytes()); });
         m_app.start(game::kFirstScene);
-        frame();
+        m_driver.step();
     }
 
     void playLevels()
@@ -205,45 +201,17 @@ public:
     }
 
 private:
-    void frame()
-    {
-        m_clock.advance(kFrame);
-        m_app.runFrame();
-        if (m_renderer)
-            m_texturePeak = std::max(m_texturePeak, m_renderer->textureBytes());
-    }
-
-    void advance(double seconds)
-    {
-        for (double left = seconds; left > 0; left -= kFrame)
-            frame();
-    }
-
     // A tap at the view's centre, which must reach the view, then one frame.
     void tap(engine::View* view, const std::string& what)
     {
         check(view && view->activeInHierarchy(), "no active " + what + " to tap");
-        const engine::Vec2 point = centreOf(*view);
-        check(m_app.tapTarget(point) == view, "a tap on " + what + " would not reach it");
-        m_app.tap(point);
-        frame();
+        check(m_driver.tapTarget(*view) == view, "a tap on " + what + " would not reach it");
+        m_driver.tap(*view);
     }
 
     bool reachable(engine::View* view) const
     {
-        return view && view->activeInHierarchy() && m_app.tapTarget(centreOf(*view)) == view;
-    }
-
-    engine::View* named(const std::string& path) const
-    {
-        const auto slash = path.find('/');
-        for (engine::View* root : m_app.roots()) {
-            if (root->name() != path.substr(0, slash))
-                continue;
-            if (engine::View* found = slash == std::string::npos ? root : root->find(path.substr(slash + 1)))
-                return found;
-        }
-        return nullptr;
+        return view && view->activeInHierarchy() && m_driver.tapTarget(*view) == view;
     }
 
     const game::PlayerData& held() const
@@ -266,24 +234,25 @@ private:
     void toMap()
     {
         if (m_app.activeSceneIndex() == game::kFirstScene) {
-            tap(named("Canvas/StartButton"), "the start button");
-            advance(1.0);
+            tap(m_driver.find("Canvas/StartButton"), "the start button");
+            m_driver.advance(1.0);
         }
-        check(m_app.activeSceneIndex() == game::kDeskScene && named("MapScreen/WorldMap"), "not on the world map");
+        check(m_app.activeSceneIndex() == game::kDeskScene && m_driver.find("MapScreen/WorldMap"),
+            "not on the world map");
     }
 
     // Closes what covers the map, scrolls it as a drag would and taps the level.
     void startFromMap(int level)
     {
         toMap();
-        engine::View* button = named(std::string(kMapButtons) + std::to_string(level));
+        engine::View* button = m_driver.find(std::string(kMapButtons) + std::to_string(level));
         check(button != nullptr, "no button for level " + std::to_string(level));
-        if (auto* scroll = named("MapScreen/WorldMap")->get<engine::ScrollView>())
-            scroll->scrollBy({0, -centreOf(*button).y});
+        if (auto* scroll = m_driver.find("MapScreen/WorldMap")->get<engine::ScrollView>())
+            scroll->scrollBy({0, -button->worldCentre().y});
         for (int tries = 0; !reachable(button) && tries < 10; ++tries)
             closeWhatCoversTheMap();
         tap(button, "the button of level " + std::to_string(level));
-        advance(1.0);
+        m_driver.advance(1.0);
         check(game::GameManager::instance && !game::GameManager::instance->_allFolders.empty(),
             "level " + std::to_string(level) + " started no folders");
     }
@@ -294,7 +263,7 @@ private:
             engine::View* closer = engine::findView(name);
             if (reachable(closer)) {
                 tap(closer, name);
-                advance(0.5);
+                m_driver.advance(0.5);
                 return;
             }
         }
@@ -356,7 +325,7 @@ private:
             turnReportPages(folder);
             tap(folder->find("Buttons/Next"), "the next button");
         }
-        advance(1.0);
+        m_driver.advance(1.0);
         return answers;
     }
 
@@ -398,7 +367,7 @@ private:
         const std::vector<bool> answers = playFolders();
         check(m_app.activeSceneIndex() == game::kRecapScene, "level " + std::to_string(level) + " did not end on the recap");
         tap(engine::findView("RecapMapButton"), "the recap's map button");
-        advance(1.0);
+        m_driver.advance(1.0);
         const auto right = static_cast<std::size_t>(std::count(answers.begin(), answers.end(), true));
         const int stars = starsFor(right, answers.size());
         checkRecord(level, answers, stars, before);
@@ -428,6 +397,7 @@ private:
     engine::SdlBackend* m_renderer;
     std::size_t m_texturePeak = 0;
     engine::App m_app {*m_backend};
+    engine::FrameDriver m_driver {m_app, m_clock};
     std::shared_ptr<const game::GameContent> m_content;
 };
 

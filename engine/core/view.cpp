@@ -182,6 +182,12 @@ Affine View::localToWorld() const
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 
+Vec2 View::worldCentre() const
+{
+    Rect rect = localRect();
+    return localToWorld().apply({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+}
+
 bool View::containsWorldPoint(Vec2 point) const
 {
     Affine world = localToWorld();

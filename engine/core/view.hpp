@@ -78,6 +78,8 @@ public:
     // Where the local position is measured from, in the parent's space.
     Vec2 anchorPoint() const;
     Affine localToWorld() const;
+    // The middle of the rect in world space, where a finger taps the view.
+    Vec2 worldCentre() const;
     bool containsWorldPoint(Vec2 point) const;
 
     template<typename T>

@@ -41,42 +41,6 @@ TempDataDir::~TempDataDir()
 Harness::Harness() = default;
 Harness::~Harness() = default;
 
-void Harness::step(int frames, double frameSeconds)
-{
-    for (int i = 0; i < frames; ++i) {
-        m_clock.advance(frameSeconds);
-        m_app.runFrame();
-    }
-}
-
-void Harness::advance(double seconds, double frameSeconds)
-{
-    double end = m_clock.seconds() + seconds - 1e-9;
-    while (m_clock.seconds() < end)
-        step(1, frameSeconds);
-}
-
-View* Harness::view(std::string_view path) const
-{
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    for (View* root : m_app.roots()) {
-        if (root->name() != rootName)
-            continue;
-        if (slash == std::string_view::npos)
-            return root;
-        if (View* found = root->find(path.substr(slash + 1)))
-            return found;
-    }
-    return nullptr;
-}
-
-Vec2 worldCenter(const View& view)
-{
-    Rect rect = view.localRect();
-    return view.localToWorld().apply({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
-}
-
 void Harness::tap(std::string_view path)
 {
     View* target = view(path);
@@ -87,12 +51,10 @@ void Harness::tap(std::string_view path)
 void Harness::tap(View* target)
 {
     ASSERT_NE(target, nullptr);
-    Vec2 point = worldCenter(*target);
-    View* reached = m_app.tapTarget(point);
+    View* reached = m_driver.tapTarget(*target);
     EXPECT_EQ(reached, target) << "a tap on " << target->name() << " reaches "
                                << (reached ? reached->name() : std::string("nothing"));
-    m_app.tap(point);
-    step();
+    m_driver.tap(*target);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/backend/null/null_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/app_names.hpp"
 #include "engine/services/clock.hpp"
@@ -37,7 +38,7 @@ private:
 // one, taps go through hit-testing, the log and the sounds are captured.
 class Harness {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kFrameSeconds = FrameDriver::kFrameSeconds;
 
     Harness();
     ~Harness();
@@ -45,16 +46,17 @@ public:
     App& app() { return m_app; }
     NullBackend& backend() { return m_backend; }
     ManualClock& clock() { return m_clock; }
+    FrameDriver& driver() { return m_driver; }
     const LogCapture& log() const { return m_log; }
     LogCapture& log() { return m_log; }
     const std::vector<NullAudioDevice::Play>& sounds() const { return m_backend.nullAudio().plays(); }
 
-    void step(int frames = 1, double frameSeconds = kFrameSeconds);
+    void step(int frames = 1, double frameSeconds = kFrameSeconds) { m_driver.step(frames, frameSeconds); }
     // Steps frames until at least `seconds` have passed.
-    void advance(double seconds, double frameSeconds = kFrameSeconds);
+    void advance(double seconds, double frameSeconds = kFrameSeconds) { m_driver.advance(seconds, frameSeconds); }
 
     // A live view by a path of names from a root: "Canvas/Folder/Accept".
-    View* view(std::string_view path) const;
+    View* view(std::string_view path) const { return m_driver.find(path); }
     // Taps the centre of the view at `path` and runs one frame. Fails the
     // test when the view is absent or the tap would reach another view.
     void tap(std::string_view path);
@@ -66,8 +68,6 @@ private:
     LogCapture m_log;
     NullBackend m_backend;
     App m_app {m_backend};
+    FrameDriver m_driver {m_app, m_clock};
 };
-
-Vec2 worldCenter(const View& view);
-
 }

@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
@@ -96,11 +97,7 @@ protected:
         return m_backend->readFrame();
     }
 
-    void step()
-    {
-        m_clock.advance(1.0 / 60.0);
-        m_app->runFrame();
-    }
+    void step() { FrameDriver(*m_app, m_clock).step(); }
 
     // The output pixel of a canvas point.
     static Vec2 pixelOf(Vec2 canvas) { return {kWidth / 2.0f + canvas.x / 2.0f, kHeight / 2.0f - canvas.y / 2.0f}; }

@@ -8,7 +8,6 @@
 using namespace game;
 using engine::PointerEvent;
 using engine::Vec2;
-using engine::testing::worldCenter;
 using game::testing::Desk;
 using Type = PointerEvent::Type;
 
@@ -61,7 +60,7 @@ struct OpenedPassport {
 TEST(DocumentZoom, APinchOnAnOpenedPassportZoomsItAndLeavesItOpen)
 {
     OpenedPassport p;
-    Vec2 centre = worldCenter(*p.opened);
+    Vec2 centre = p.opened->worldCentre();
     p.pinch(centre - Vec2 {100, 0}, centre + Vec2 {100, 0}, 50);
     EXPECT_NEAR(p.zoom().zoom(), 1.5f, 1e-3f);
     EXPECT_NEAR(p.opened->localScale().x, p.baseScale.x * 1.5f, 1e-3f);
@@ -73,7 +72,7 @@ TEST(DocumentZoom, APinchWhoseSecondFingerLandsOnAcceptDecidesNothing)
 {
     OpenedPassport p;
     engine::View* accept = p.desk.part(0, "Buttons/DecisionButtons/Accept");
-    p.pinch(worldCenter(*p.opened), worldCenter(*accept), 30);
+    p.pinch(p.opened->worldCentre(), accept->worldCentre(), 30);
     EXPECT_EQ(GameManager::currentCase, 0);
     EXPECT_TRUE(accept->activeInHierarchy());
     EXPECT_TRUE(p.opened->activeInHierarchy());
@@ -82,7 +81,7 @@ TEST(DocumentZoom, APinchWhoseSecondFingerLandsOnAcceptDecidesNothing)
 TEST(DocumentZoom, ADoubleTapTogglesTwiceTheSizeAndASingleTapStillCloses)
 {
     OpenedPassport p;
-    Vec2 point = worldCenter(*p.opened) + Vec2 {100, 50};
+    Vec2 point = p.opened->worldCentre() + Vec2 {100, 50};
     p.click(point);
     p.click(point);
     p.desk.harness.advance(1.0);
@@ -107,7 +106,7 @@ TEST(DocumentZoom, ADoubleTapTogglesTwiceTheSizeAndASingleTapStillCloses)
 TEST(DocumentZoom, OneFingerPansOnlyWhileZoomedAndNeverPastTheEdges)
 {
     OpenedPassport p;
-    Vec2 centre = worldCenter(*p.opened);
+    Vec2 centre = p.opened->worldCentre();
     auto drag = [&](Vec2 by) {
         p.send(Type::Down, 0, centre);
         for (int i = 1; i <= 4; ++i)
@@ -132,7 +131,7 @@ TEST(DocumentZoom, OneFingerPansOnlyWhileZoomedAndNeverPastTheEdges)
 TEST(DocumentZoom, AClosedDocumentOpensAgainAtItsOwnSize)
 {
     OpenedPassport p;
-    p.zoom().zoomTo(3.0f, worldCenter(*p.opened) + Vec2 {200, 200});
+    p.zoom().zoomTo(3.0f, p.opened->worldCentre() + Vec2 {200, 200});
     p.desk.harness.tap(p.opened);
     p.desk.harness.tap(p.closed);
     EXPECT_FLOAT_EQ(p.zoom().zoom(), 1.0f);

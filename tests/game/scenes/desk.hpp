@@ -64,7 +64,7 @@ struct Game {
     {
         engine::View* button = levelButton(level);
         auto* scroll = harness.view("MapScreen/WorldMap")->get<engine::ScrollView>();
-        scroll->scrollBy({0, -engine::testing::worldCenter(*button).y});
+        scroll->scrollBy({0, -button->worldCentre().y});
         harness.tap(button);
     }
 

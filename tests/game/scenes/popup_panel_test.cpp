@@ -74,8 +74,7 @@ TEST(PopupPanel, ATapOnTheTextKeepsThePopupOpenAndOnlyTheCloseButtonClosesIt)
 {
     Desk desk;
     engine::View* instructions = desk.part(0, "Popups/Instructions");
-    desk.harness.app().tap(engine::testing::worldCenter(*instructions));
-    desk.harness.step();
+    desk.harness.driver().tap(*instructions);
     EXPECT_TRUE(instructions->activeInHierarchy());
     desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
     EXPECT_FALSE(instructions->activeInHierarchy());
@@ -86,7 +85,7 @@ TEST(PopupPanel, TheCloseButtonDoesNotLieOverTheManualButton)
 {
     Desk desk;
     engine::View* close = desk.part(0, "Popups/Instructions/Close");
-    const engine::Vec2 spot = engine::testing::worldCenter(*close);
+    const engine::Vec2 spot = close->worldCentre();
     desk.harness.tap(close);
     // A second tap where the close button was opens nothing.
     EXPECT_EQ(desk.harness.app().tapTarget(spot), nullptr);

@@ -39,13 +39,7 @@ public:
         frames(2);
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            m_clock.advance(engine::testing::Harness::kFrameSeconds);
-            m_app->runFrame();
-        }
-    }
+    void frames(int count) { driver().step(count); }
 
     // The loader's half-second wait and the scene load.
     void waitForScene() { frames(36); }
@@ -55,10 +49,8 @@ public:
 
     void tap(const std::string& name)
     {
-        engine::View* view = engine::findView(name);
-        ASSERT_TRUE(view) << "no active view named " << name;
-        m_app->tap(engine::testing::worldCenter(*view));
-        frames(2);
+        ASSERT_TRUE(driver().tap(name)) << "no active view named " << name;
+        frames(1);
     }
 
     // Draws the frame, keeps it where asked, and checks that no sprite was missing.
@@ -75,6 +67,8 @@ public:
     }
 
 private:
+    engine::FrameDriver driver() { return {*m_app, m_clock}; }
+
     engine::testing::TempDataDir m_dataDir;
     engine::ScopedToday m_today {engine::Date(2026, 12, 23)};
     engine::ManualClock m_clock;

@@ -62,13 +62,7 @@ protected:
         step(3);
     }
 
-    void step(int frames)
-    {
-        for (; frames > 0; --frames) {
-            m_clock.advance(1.0 / 60.0);
-            m_app->runFrame();
-        }
-    }
+    void step(int frames) { engine::FrameDriver(*m_app, m_clock).step(frames); }
 
     void startLevel(int level)
     {

@@ -200,10 +200,10 @@ TEST(WorldMap, TheMapOpensOnTheFurthestOpenLevel)
     game.harness.step();
     const float top = kCanvasSize.y / 2 - 230;
     const float bottom = -kCanvasSize.y / 2;
-    const float six = engine::testing::worldCenter(*game.levelButton(6)).y;
+    const float six = game.levelButton(6)->worldCentre().y;
     EXPECT_LT(six, top);
     EXPECT_GT(six, bottom);
-    EXPECT_LT(engine::testing::worldCenter(*game.levelButton(1)).y, bottom) << "level 1 scrolled off the bottom";
+    EXPECT_LT(game.levelButton(1)->worldCentre().y, bottom) << "level 1 scrolled off the bottom";
 }
 
 TEST(WorldMap, ASaveFileThatCannotBeDecodedGivesAFreshStartOnTheMap)
