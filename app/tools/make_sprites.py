@@ -82,7 +82,11 @@ def main():
     for i, fn in enumerate(places.ALL):
         layout["backgrounds"].append(out.put(f"backgrounds/{KIND_NAMES[i]}", fn()))
     for i, fn in enumerate(desks.ALL):
-        layout["desks"].append(out.put(f"desks/{KIND_NAMES[i]}", fn()))
+        text, items = fn()
+        sprite = out.put(f"desks/{KIND_NAMES[i]}", text)
+        layout["desks"].append(sprite)
+        # Under its own sprite's name: the fixed items that no document is laid over.
+        layout[sprite] = {"sprite": sprite, "size": size_of(text), "items": items}
 
     # Documents: child order is the order in which the game fills the views.
     doc_keys = {

@@ -14,11 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGridLeft = -550;
-constexpr int kGridRight = 550;
-constexpr int kColumnStep = 275;
-constexpr int kRowStep = 370;
-
 constexpr std::array<const char*, 9> kMaleFirstNames {
     "Daewon", "Gael", "Abimbola", "Cade", "Iakopa", "Naowarat", "Odalis", "Padraig", "Ra"};
 constexpr std::array<const char*, 9> kFemaleFirstNames {
@@ -73,6 +68,11 @@ void LevelDocuments::appendRecordCopies(const RecordList& records)
         _documentsMicroInfoDict.push_back(StringValidityPairList::copyOf(*record));
 }
 
+engine::Vec2 LevelDocuments::spareSlot(std::size_t index) const
+{
+    return deskGrid.slot(m_laidOut + index);
+}
+
 bool LevelDocuments::DocsAreValid() const
 {
     return judge(_documentsMicroInfoDict).valid();
@@ -81,16 +81,10 @@ bool LevelDocuments::DocsAreValid() const
 ViewPair LevelDocuments::setDocClosedAndOpenedViews(const engine::Ref<engine::View>& documentTemplate,
     Document::EXISTANCE documentExistance)
 {
-    ViewPair pair = setDocClosedAndOpenedViews(documentTemplate, documentExistance,
-        static_cast<float>(xCoordinate), static_cast<float>(yCoordinate));
-    if (documentExistance == Document::EXISTANCE::EXISTS) {
-        if (xCoordinate == kGridRight) {
-            xCoordinate = kGridLeft;
-            yCoordinate -= kRowStep;
-        } else {
-            xCoordinate += kColumnStep;
-        }
-    }
+    const engine::Vec2 place = deskGrid.slot(m_laidOut);
+    ViewPair pair = setDocClosedAndOpenedViews(documentTemplate, documentExistance, place.x, place.y);
+    if (documentExistance == Document::EXISTANCE::EXISTS)
+        ++m_laidOut;
     engine::Log::line((documentTemplate ? documentTemplate->name() : std::string()) + " set.");
     return pair;
 }

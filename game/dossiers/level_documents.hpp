@@ -4,6 +4,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/view.hpp"
 #include "engine/services/random.hpp"
+#include "game/dossiers/desk_grid.hpp"
 #include "game/dossiers/record_seed.hpp"
 #include "game/model/folder_asset.hpp"
 #include "game/model/procedures.hpp"
@@ -45,12 +46,17 @@ public:
     RecordRandom random;
     // The text view showing the desk date as "dd.MM.yyyy".
     engine::Ref<engine::View> timeView;
+    // The places on this level's desk, around its fixed items.
+    DeskGrid deskGrid;
 
     virtual void setSituation(const FolderAsset& folderAsset) = 0;
     // The default copies the folder asset's records; every kind replaces it.
     virtual void setValidities(const FolderAsset& folderAsset);
 
     bool DocsAreValid() const;
+
+    // The desk grid's place `index` after those the laid-out documents took.
+    engine::Vec2 spareSlot(std::size_t index) const;
 
     // Desk grid: the next free slot, which a present document then takes.
     ViewPair setDocClosedAndOpenedViews(const engine::Ref<engine::View>& documentTemplate,
@@ -142,8 +148,7 @@ protected:
 private:
     static void logWrongKind(const FolderAsset& folderAsset, std::string_view kindName);
 
-    int xCoordinate = -550;
-    int yCoordinate = 870;
+    std::size_t m_laidOut = 0;
 };
 
 }

@@ -21,12 +21,6 @@ constexpr const char* kLinePrefix = "inconsistency ";
 // In canvas units, whatever the scale of the view marked.
 constexpr float kOutlineWidth = 8.0f;
 constexpr float kBadgeSize = 64.0f;
-constexpr engine::Vec2 kSlotSize {240, 330};
-// The desk grid of the closed documents.
-constexpr float kFirstColumn = -550.0f;
-constexpr float kColumnStep = 275.0f;
-constexpr float kFirstRow = 870.0f;
-constexpr float kRowStep = 370.0f;
 
 bool sameName(const std::string& a, const std::string& b)
 {
@@ -167,25 +161,21 @@ ReportMarks::Target ReportMarks::targetOf(const ReportFinding& finding) const
 engine::View* ReportMarks::emptySlot(const ReportFinding& finding, int index)
 {
     engine::View* closedLayer = documents->child(0);
-    const Folder* folder = view()->get<Folder>();
-    const StringValidityPairList& record = *folder->_documents->_documentsMicroInfoDict[finding.record];
+    const LevelDocuments& set = *view()->get<Folder>()->_documents;
+    const StringValidityPairList& record = *set._documentsMicroInfoDict[finding.record];
     const std::string name = "MissingSlot_" + record.documentMainInfo.key;
     if (engine::View* existing = childNamed(closedLayer, name))
         return existing;
-    // A row below the lowest document on the desk, from the left, in the desk grid's steps.
-    float lowest = kFirstRow + kRowStep;
-    for (auto& child : closedLayer->children()) {
-        if (!child->name().starts_with("MissingSlot_"))
-            lowest = std::min(lowest, child->localPosition().y);
-    }
-    engine::View* slot = build::image(closedLayer, name, "", kSlotSize,
-        {kFirstColumn + kColumnStep * static_cast<float>(index), lowest - kRowStep});
+    // The desk grid's places after the documents laid out.
+    engine::View* slot
+        = build::image(closedLayer, name, "", DeskGrid::kSlotSize, set.spareSlot(static_cast<std::size_t>(index)));
     slot->get<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.6f};
     slot->setAnchorMin({0.5f, 0.0f});
     slot->setAnchorMax({0.5f, 0.0f});
     slot->setPivot({0.5f, 0.0f});
     engine::View* label = build::text(slot, "Name", record.documentMainInfo.frenchName,
-        {34, "Passport Bold", colour(), engine::TextAlignment::MiddleCenter}, {kSlotSize.x - 30, kSlotSize.y - 60});
+        {34, "Passport Bold", colour(), engine::TextAlignment::MiddleCenter},
+        {DeskGrid::kSlotSize.x - 30, DeskGrid::kSlotSize.y - 60});
     label->get<engine::Text>()->minFontSize = 20;
     return slot;
 }

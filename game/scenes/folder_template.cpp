@@ -33,6 +33,11 @@ namespace {
 constexpr engine::Vec2 kPopupPanel {640, 1000};
 constexpr float kPopupScale = 1.5f;
 constexpr float kClosedFolderScale = 0.9f;
+constexpr engine::Vec2 kDeskSize {1080, 1100};
+constexpr engine::Vec2 kDeskPosition {0, -410};
+// Five columns of 275 units must fit the canvas, rows start on the desk.
+constexpr float kClosedScale = 0.8f;
+constexpr engine::Vec2 kClosedPosition {0, -150};
 // The folder label's capitals stand at least 36 canvas units tall: 0.73 of the font size.
 constexpr int kFolderLabelSize = 62;
 constexpr int kFolderLabelSmallest = 56;
@@ -77,7 +82,7 @@ void buildCounter(FolderParts& parts)
     for (const char* expression : {"Neutral", "Happy", "Sad"})
         build::image(parts.personArt, expression, "", {650, 785});
     parts.personArt->addChild("Booth");
-    parts.desk = build::image(counter, "Desk", "", {1080, 1100}, {0, -410});
+    parts.desk = build::image(counter, "Desk", "", kDeskSize, kDeskPosition);
 }
 
 void buildDocumentLayers(FolderParts& parts)
@@ -86,13 +91,38 @@ void buildDocumentLayers(FolderParts& parts)
     build::stretch(parts.documents);
     engine::View* closed = parts.documents->addChild("Closed");
     build::stretch(closed);
-    // Five columns of 275 units must fit the canvas, rows start on the desk.
-    closed->setLocalScale({0.8f, 0.8f});
-    closed->setLocalPosition({0, -150});
+    closed->setLocalScale({kClosedScale, kClosedScale});
+    closed->setLocalPosition(kClosedPosition);
     closed->add<ClosedDocs>();
     engine::View* opened = parts.documents->addChild("Opened");
     build::stretch(opened);
     opened->add<OpenedDocs>();
+}
+
+// A point of the desk picture (its own units, origin top-left, y down) in
+// the closed layer's units (origin at its bottom centre, y up).
+engine::Vec2 deskToClosedLayer(engine::Vec2 point)
+{
+    const engine::Vec2 canvas {
+        kDeskPosition.x - kDeskSize.x / 2 + point.x, kDeskPosition.y + kDeskSize.y / 2 - point.y};
+    return {(canvas.x - kClosedPosition.x) / kClosedScale,
+        (canvas.y - kClosedPosition.y) / kClosedScale + kCanvasSize.y / 2};
+}
+
+// The grid of the closed documents around the items of the desk that pictures `level`'s office.
+DeskGrid deskGridOf(int level, const SpriteLayouts& art)
+{
+    std::size_t position = 0;
+    withProcedure(level, [&position](const auto& procedure) { position = procedure.picturePosition; });
+    std::vector<engine::Rect> items;
+    if (position < art.desks.size()) {
+        for (const auto& [name, item] : art.at(art.desks[position]).items) {
+            const engine::Vec2 bottomLeft = deskToClosedLayer({item.x, item.y + item.height});
+            const engine::Vec2 topRight = deskToClosedLayer({item.x + item.width, item.y});
+            items.push_back({bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y});
+        }
+    }
+    return DeskGrid(std::move(items));
 }
 
 void buildMarkings(FolderParts& parts)
@@ -280,8 +310,11 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
 
     auto templateNamed = [&inputs](const std::string& name) { return inputs.documents.get(name); };
     std::vector<engine::Ref<LevelDocuments>> sets;
-    for (int level = 1; level <= static_cast<int>(kLevelCount); ++level)
-        sets.emplace_back(addDocumentSet(*parts.root, level, templateNamed, inputs.deskDate));
+    for (int level = 1; level <= static_cast<int>(kLevelCount); ++level) {
+        LevelDocuments* set = addDocumentSet(*parts.root, level, templateNamed, inputs.deskDate);
+        set->deskGrid = deskGridOf(level, inputs.art);
+        sets.emplace_back(set);
+    }
     parts.root->add<Folder>([&](Folder& folder) {
         folder._personArt = parts.personArt;
         folder._levelDocumentsList = sets;

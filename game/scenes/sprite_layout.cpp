@@ -97,7 +97,8 @@ std::vector<std::string> readChildren(const JsonNode& node, const SpriteLayout& 
 
 SpriteLayout readLayout(const JsonNode& entry, const std::filesystem::path& spritesDir)
 {
-    entry.onlyFields({"sprite", "size", "fields", "labels", "labelStyles", "children", "rotation", "textColor"});
+    entry.onlyFields(
+        {"sprite", "size", "fields", "labels", "labelStyles", "items", "children", "rotation", "textColor"});
     SpriteLayout layout;
     if (auto sprite = entry.find("sprite"); sprite && !sprite->isNull())
         layout.sprite = spriteName(*sprite, spritesDir);
@@ -105,6 +106,7 @@ SpriteLayout readLayout(const JsonNode& entry, const std::filesystem::path& spri
     layout.fields = readRects(entry.find("fields"), layout.size);
     layout.labels = readRects(entry.find("labels"), layout.size);
     layout.labelStyles = readStyles(entry.find("labelStyles"));
+    layout.items = readRects(entry.find("items"), layout.size);
     if (auto children = entry.find("children"))
         layout.children = readChildren(*children, layout);
     if (auto rotation = entry.find("rotation"))

@@ -32,6 +32,8 @@ struct SpriteLayout {
     std::map<std::string, engine::Rect> fields;
     std::map<std::string, engine::Rect> labels;
     std::map<std::string, LabelStyle> labelStyles;
+    // What is drawn fixed on the sprite that nothing may be laid over (a desk's props).
+    std::map<std::string, engine::Rect> items;
     // The fields the game fills, in the order of the view's children.
     std::vector<std::string> children;
     // Degrees the drawing is turned by, clockwise as the art draws it (a photocopy's skew).

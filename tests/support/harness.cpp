@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -40,6 +42,15 @@ TempDataDir::~TempDataDir()
 
 Harness::Harness() = default;
 Harness::~Harness() = default;
+
+Rect worldRect(const View& view)
+{
+    Rect local = view.localRect();
+    Affine toWorld = view.localToWorld();
+    Vec2 a = toWorld.apply({local.x, local.y});
+    Vec2 b = toWorld.apply({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 void Harness::tap(std::string_view path)
 {

@@ -70,4 +70,7 @@ private:
     App m_app {m_backend};
     FrameDriver m_driver {m_app, m_clock};
 };
+
+// The upright rectangle a view covers on the canvas.
+Rect worldRect(const View& view);
 }

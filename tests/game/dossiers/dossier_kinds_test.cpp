@@ -101,7 +101,7 @@ TEST(DossierKinds, ACompleteFirstDrawMakesEveryDocumentPresentAndLaidOut)
         const engine::View* last = closedLayer(*docs)->children().back().get();
         const int slot = static_cast<int>(kind.laidOut) - 1;
         EXPECT_EQ(last->localPosition().x, -550.0f + 275.0f * static_cast<float>(slot % 5)) << kind.level;
-        EXPECT_EQ(last->localPosition().y, 870.0f - 370.0f * static_cast<float>(slot / 5)) << kind.level;
+        EXPECT_EQ(last->localPosition().y, 750.0f - 360.0f * static_cast<float>(slot / 5)) << kind.level;
     }
 }
 

@@ -91,7 +91,7 @@ TEST(LevelDocuments, TheDeskGridFillsRowsOfFiveAndSkipsMissingDocuments)
             slots.push_back(pair.first->localPosition());
     }
     const std::vector<engine::Vec2> expected {
-        {-550, 870}, {-275, 870}, {0, 870}, {275, 870}, {550, 870}, {-550, 500}, {-275, 500}};
+        {-550, 750}, {-275, 750}, {0, 750}, {275, 750}, {550, 750}, {-550, 390}, {-275, 390}};
     ASSERT_EQ(slots.size(), expected.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(slots[i].x, expected[i].x) << i;

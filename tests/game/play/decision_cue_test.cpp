@@ -8,25 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace game;
+using engine::testing::worldRect;
 using game::testing::Desk;
-
-namespace {
-
-engine::Rect worldRect(const engine::View& view)
-{
-    engine::Rect local = view.localRect();
-    engine::Affine toWorld = view.localToWorld();
-    engine::Vec2 a = toWorld.apply({local.x, local.y});
-    engine::Vec2 b = toWorld.apply({local.x + local.width, local.y + local.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-}
 
 TEST(DecisionCue, EachDecisionSaysForASecondWhetherItWasRightAndTheBarCountsTheRightOnes)
 {
