@@ -35,10 +35,11 @@ constexpr Uint64 kFrameMilliseconds = 16;
 constexpr Rgba kBarColor {0, 0, 0, 255};
 constexpr Rgba kCanvasColor {48, 48, 52, 255};
 constexpr Color kMissingSpriteColor {1.0f, 0.0f, 1.0f, 1.0f};
-// What the caches may hold of pictures not on the screen, in whole screens:
-// a scene's pictures and those of the screens just left, not every one seen.
-constexpr std::size_t kSpriteScreens = 2;
-constexpr std::size_t kTextScreens = 1;
+// What the caches may hold of what the frame did not draw, in screens: the
+// pictures of the screens just left, not every one seen; fewer texts, which
+// are quick to rasterise again.
+constexpr double kSpriteScreens = 2.0;
+constexpr double kTextScreens = 0.25;
 // Freed pixels past this go back to the system at once, not kept by the allocator.
 constexpr std::size_t kTrimBytes = 1 << 20;
 
@@ -459,10 +460,10 @@ void SdlBackend::render(const App& app)
 void SdlBackend::endCacheFrames()
 {
     const Vec2 output = outputSize();
-    const std::size_t screen = static_cast<std::size_t>(output.x) * static_cast<std::size_t>(output.y) * 4;
+    auto screens = [output](double count) { return static_cast<std::size_t>(count * output.x * output.y * 4); };
     const std::size_t held = textureBytes();
-    m_sprites->endFrame(kSpriteScreens * screen);
-    m_texts->endFrame(kTextScreens * screen);
+    m_sprites->endFrame(screens(kSpriteScreens));
+    m_texts->endFrame(screens(kTextScreens));
 #ifdef __GLIBC__
     // Rasterising leaves whole pictures' scratch pixels freed, which the allocator would keep.
     if (held >= textureBytes() + kTrimBytes || rasterisations() != m_rasterisationsTrimmed)
