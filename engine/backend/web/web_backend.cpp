@@ -191,13 +191,16 @@ void WebBackend::loadFonts()
     try {
         auto json = nlohmann::json::parse(file.bytes);
         for (auto& [name, entry] : json.at("fonts").items()) {
-            const std::filesystem::path file = m_assets / "fonts" / entry.at("file").get<std::string>();
-            if (!Files::isFile(file)) {
-                Log::line("Font \"" + name + "\": no file " + file.string() + "; using the built-in font.");
+            const std::filesystem::path relative = entry.at("file").get<std::string>();
+            const std::filesystem::path fontFile = m_assets / "fonts" / relative;
+            // Only a file of the font folder: the table never points the page elsewhere.
+            if (!Files::isFileWithin(m_assets / "fonts", relative)) {
+                Log::line(
+                    "Font \"" + name + "\": no file " + fontFile.string() + " in fonts/; using the built-in font.");
                 continue;
             }
             m_fontFamilies[name] = name;
-            js_load_font(name.c_str(), file.c_str());
+            js_load_font(name.c_str(), fontFile.c_str());
         }
     } catch (const nlohmann::json::exception& error) {
         Log::line("Font table " + table.string() + ": " + error.what());
