@@ -1,5 +1,6 @@
 """Desk tops (1080 x 1100) seen from above; props stay near the edges so the
-middle is free for documents."""
+middle is free for documents, and off the front strip where the game puts its
+decision buttons and the case tag (from y = 835 down)."""
 import math
 import random
 
@@ -7,6 +8,7 @@ from .svg import circle, doc, ellipse, g, line, linear, path, poly, radial, rect
 
 W, H = 1080, 1100
 TOP = 965  # front edge starts here
+FRONT = 790  # props along the front lie from here up to the buttons' strip
 
 
 def grain(col, seed, lines=26, op=0.18):
@@ -113,17 +115,19 @@ def mug_box(x, y):
 STACK_TURNS = (-3, 2, -1, 4)
 
 
-def paper_stack(x, y, n=4):
+def paper_stack(x, y, n=4, height=150):
     out = []
     for i in range(n):
-        out.append(rect(x + i * 3, y - i * 4, 200, 150, "#fbfaf5", stroke="#d4d0c4", stroke_width=2, transform=f"rotate({STACK_TURNS[i % 4]} {x + 100} {y + 75})"))
-    for k in range(5):
+        out.append(rect(x + i * 3, y - i * 4, 200, height, "#fbfaf5", stroke="#d4d0c4", stroke_width=2,
+                        transform=f"rotate({STACK_TURNS[i % 4]} {x + 100} {y + height / 2:g})"))
+    for k in range(min(5, (height - 30) // 22)):
         out.append(rect(x + 30, y + 20 - n * 4 + k * 22, 140 - (k % 2) * 40, 6, "#b8bcc4", rx=3))
     return out
 
 
-def paper_stack_box(x, y, n=4):
-    return union([turned_box(x + i * 3 - 1, y - i * 4 - 1, x + i * 3 + 201, y - i * 4 + 151, STACK_TURNS[i % 4], about=(x + 100, y + 75))
+def paper_stack_box(x, y, n=4, height=150):
+    return union([turned_box(x + i * 3 - 1, y - i * 4 - 1, x + i * 3 + 201, y - i * 4 + height + 1, STACK_TURNS[i % 4],
+                             about=(x + 100, y + height / 2))
                   for i in range(n)])
 
 
@@ -136,11 +140,11 @@ def desk_airport():
               [30, 30, 234, 160])
     props.put("stampPad", stamp_pad(860, 40), turned_box(*STAMP_PAD_BOX, at=(860, 40)))
     props.put("rubberStamp", rubber_stamp(1000, 230), rubber_stamp_box(1000, 230))
-    props.put("pen", pen(40, 870, -18), pen_box(40, 870, -18))
-    props.put("inTray", [rect(826, 770, 220, 170, "#000000", rx=10, opacity=0.18), rect(820, 762, 220, 170, "#5b6672", rx=10),
-                         rect(832, 774, 196, 146, "#7b8693", rx=6)] + paper_stack(836, 780, n=2), [820, 762, 226, 178])
-    props.put("paperclips", [paperclip(690, 900, -20), paperclip(740, 930, 15, "#d2a23c")],
-              union([paperclip_box(690, 900, -20), paperclip_box(740, 930, 15)]))
+    props.put("pen", pen(60, FRONT, -2), pen_box(60, FRONT, -2))
+    props.put("inTray", [rect(566, 22, 220, 150, "#000000", rx=10, opacity=0.18), rect(560, 14, 220, 150, "#5b6672", rx=10),
+                         rect(572, 26, 196, 126, "#7b8693", rx=6)] + paper_stack(576, 26, n=2, height=120), [560, 14, 226, 162])
+    props.put("paperclips", [paperclip(700, FRONT - 6, -8), paperclip(820, FRONT, 6, "#d2a23c")],
+              union([paperclip_box(700, FRONT - 6, -8), paperclip_box(820, FRONT, 6)]))
     return doc(W, H, b, defs), props.items
 
 
@@ -154,8 +158,8 @@ def desk_prefecture():
     props.put("dial", dial, [36, 36, 144, 144])
     props.put("stampPad", stamp_pad(870, 40, ink="#a03333"), turned_box(*STAMP_PAD_BOX, at=(870, 40)))
     props.put("rubberStamp", rubber_stamp(1000, 240, handle="#3a4658"), rubber_stamp_box(1000, 240))
-    props.put("paperStack", paper_stack(840, 780), paper_stack_box(840, 780))
-    props.put("pen", pen(60, 880, -10, body="#1f1f24"), pen_box(60, 880, -10))
+    props.put("paperStack", paper_stack(560, 32, height=130), paper_stack_box(560, 32, height=130))
+    props.put("pen", pen(60, FRONT, -2, body="#1f1f24"), pen_box(60, FRONT, -2))
     return doc(W, H, b, defs), props.items
 
 
@@ -168,11 +172,11 @@ def desk_employment():
     notes, boxes = [], []
     for i, col in enumerate(("#fff08a", "#ffc8d8", "#b8f0c8")):
         turn = (-6, 3, -2)[i]
-        notes.append(rect(880 - i * 4, 800 - i * 6, 150, 130, col, transform=f"rotate({turn} 955 865)"))
-        boxes.append(turned_box(880 - i * 4, 800 - i * 6, 1030 - i * 4, 930 - i * 6, turn, about=(955, 865)))
+        notes.append(rect(640 - i * 4, 36 - i * 6, 150, 130, col, transform=f"rotate({turn} 715 101)"))
+        boxes.append(turned_box(640 - i * 4, 36 - i * 6, 790 - i * 4, 166 - i * 6, turn, about=(715, 101)))
     props.put("notes", notes, union(boxes))
-    props.put("pen", pen(40, 880, -14, body="#e07a3a"), pen_box(40, 880, -14))
-    props.put("paperclip", paperclip(700, 920, 8), paperclip_box(700, 920, 8))
+    props.put("pen", pen(60, FRONT, -2, body="#e07a3a"), pen_box(60, FRONT, -2))
+    props.put("paperclip", paperclip(760, FRONT - 4, 8), paperclip_box(760, FRONT - 4, 8))
     return doc(W, H, b, defs), props.items
 
 
@@ -185,13 +189,13 @@ def desk_school():
               [44, 36, 136, 140])
     props.put("stampPad", stamp_pad(870, 40, ink="#7b4f9a"), turned_box(*STAMP_PAD_BOX, at=(870, 40)))
     cols = ("#d2423c", "#f2b632", "#2e9e4f", "#3a78c2", "#7b4f9a")
-    props.put("pens", [pen(40 + i * 6, 800 + i * 34, -8 + i * 3, body=col, length=220) for i, col in enumerate(cols)],
-              union([pen_box(40 + i * 6, 800 + i * 34, -8 + i * 3, length=220) for i in range(len(cols))]))
-    # ruler on the right edge
-    props.put("ruler", [g([rect(0, 0, 360, 56, "#f7e58a", stroke="#c8b04a", stroke_width=2)]
-                          + [line(10 + k * 17, 0, 10 + k * 17, 14 if k % 5 else 26, "#6b5a2a", 2) for k in range(21)],
-                          transform="translate(660 860) rotate(-4)")],
-              turned_box(-1, -1, 361, 57, -4, at=(660, 860)))
+    # the pens side by side along the back, the ruler along the front
+    props.put("pens", [pen(330 + i * 6, 36 + i * 30, -2 + i, body=col, length=220) for i, col in enumerate(cols)],
+              union([pen_box(330 + i * 6, 36 + i * 30, -2 + i, length=220) for i in range(len(cols))]))
+    props.put("ruler", [g([rect(0, 0, 360, 40, "#f7e58a", stroke="#c8b04a", stroke_width=2)]
+                          + [line(10 + k * 17, 0, 10 + k * 17, 10 if k % 5 else 20, "#6b5a2a", 2) for k in range(21)],
+                          transform=f"translate(640 {FRONT - 8}) rotate(-1)")],
+              turned_box(-1, -1, 361, 41, -1, at=(640, FRONT - 8)))
     return doc(W, H, b, defs), props.items
 
 
@@ -207,8 +211,8 @@ def desk_townhall():
     props.put("inkBottle", [rect(30, 60, 96, 96, "#000000", rx=16, opacity=0.2), rect(24, 52, 96, 96, "#1f2a44", rx=16),
                             circle(72, 100, 26, "#0e1220"), circle(72, 100, 16, "#2f3f6a")], [24, 52, 102, 104])
     props.put("pen", [g([rect(0, 0, 260, 22, "#1a1a1f", rx=11), rect(70, 0, 14, 22, "#d8b25a"), path("M260 3L300 11L260 19Z", fill="#d8b25a"),
-                         rect(0, 4, 260, 5, "#ffffff", rx=2.5, opacity=0.2)], transform="translate(60 880) rotate(-12)")],
-              turned_box(0, 0, 300, 22, -12, at=(60, 880)))
+                         rect(0, 4, 260, 5, "#ffffff", rx=2.5, opacity=0.2)], transform=f"translate(60 {FRONT}) rotate(-2)")],
+              turned_box(0, 0, 300, 22, -2, at=(60, FRONT)))
     props.put("stampPad", [g(stamp_pad(0, 0, ink="#a03333", box="#b8893a"), transform="translate(950 190) rotate(-90)")],
               turned_box(*STAMP_PAD_BOX, -90, at=(950, 190)))
     props.put("rubberStamp", rubber_stamp(880, 100, handle="#d8b25a"), rubber_stamp_box(880, 100))

@@ -28,17 +28,33 @@ engine::Rect onCanvas(const engine::Rect& item, const engine::View& desk, engine
         item.height * scaleY};
 }
 
-// What stands fixed on the folder's desk: the picture's items, then the decision buttons and the case tag.
-std::vector<Placed> fixedItems(const engine::View& folder)
+// The props of the folder's desk picture, where the desk view shows them.
+std::vector<Placed> deskProps(const engine::View& folder)
 {
     const engine::View* desk = folder.find("Counter/Desk");
     const SpriteLayout& picture = game::testing::content()->art.at(desk->get<engine::Image>()->sprite);
-    std::vector<Placed> items;
+    std::vector<Placed> props;
     for (const auto& [name, item] : picture.items)
-        items.push_back({name, onCanvas(item, *desk, picture.size)});
+        props.push_back({name, onCanvas(item, *desk, picture.size)});
+    return props;
+}
+
+// The decision buttons and the case tag between them.
+std::vector<Placed> decisionButtons(const engine::View& folder)
+{
+    std::vector<Placed> buttons;
     for (const char* path :
         {"Buttons/DecisionButtons/Accept", "Buttons/DecisionButtons/Reject", "Buttons/DecisionButtons/CaseTag"})
-        items.push_back({path, worldRect(*folder.find(path))});
+        buttons.push_back({path, worldRect(*folder.find(path))});
+    return buttons;
+}
+
+// What stands fixed on the folder's desk: the picture's props, then the decision buttons and the case tag.
+std::vector<Placed> fixedItems(const engine::View& folder)
+{
+    std::vector<Placed> items = deskProps(folder);
+    for (Placed& button : decisionButtons(folder))
+        items.push_back(std::move(button));
     return items;
 }
 
@@ -90,5 +106,23 @@ TEST(DeskLayout, NoClosedDocumentOfAnyLevelCoversAnItemOfItsDeskOrAnotherDocumen
             }
         }
         EXPECT_EQ(most, level.mostDocuments) << "the fullest folder was not met";
+    }
+}
+
+// A prop half hidden under a button reads as a drawing fault, and a button
+// drawn over a pen looks pressed onto it.
+TEST(DeskLayout, NoPropOfAnyDeskLiesUnderADecisionButton)
+{
+    game::testing::Desk desk;
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        desk.restart(level);
+        const engine::View& folder = *desk.folder(0);
+        const std::vector<Placed> props = deskProps(folder);
+        ASSERT_GT(props.size(), 2u) << "the desk picture lists its props";
+        for (const Placed& prop : props) {
+            for (const Placed& button : decisionButtons(folder))
+                EXPECT_FALSE(overlap(prop.rect, button.rect)) << prop.name << " lies under " << button.name;
+        }
     }
 }
