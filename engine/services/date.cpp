@@ -1,5 +1,7 @@
 #include "engine/services/date.hpp"
 
+#include "engine/services/local_time.hpp"
+
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
@@ -169,11 +171,10 @@ Date Date::today()
 {
     if (todayForTests())
         return *todayForTests();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&now, &local))
+    const std::optional<std::tm> local = localCalendarNow();
+    if (!local)
         throw DateError("cannot read the local date");
-    return Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return Date(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
 }
 
 void Date::setTodayForTests(std::optional<Date> date)

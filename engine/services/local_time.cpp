@@ -1,7 +1,5 @@
 #include "engine/services/local_time.hpp"
 
-#include <ctime>
-
 namespace engine {
 
 namespace {
@@ -14,15 +12,23 @@ std::optional<TimeOfDay>& nowForTests()
 
 }
 
+std::optional<std::tm> localCalendarNow()
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local))
+        return std::nullopt;
+    return local;
+}
+
 TimeOfDay TimeOfDay::now()
 {
     if (nowForTests())
         return *nowForTests();
-    const std::time_t seconds = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&seconds, &local))
+    const std::optional<std::tm> local = localCalendarNow();
+    if (!local)
         return {};
-    return {local.tm_hour, local.tm_min, local.tm_sec};
+    return {local->tm_hour, local->tm_min, local->tm_sec};
 }
 
 void TimeOfDay::setNowForTests(std::optional<TimeOfDay> time)

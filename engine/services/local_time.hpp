@@ -1,8 +1,12 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 
 namespace engine {
+
+// The device's local calendar time now; nothing when the system cannot tell it.
+std::optional<std::tm> localCalendarNow();
 
 // A wall-clock time of day, to the second.
 struct TimeOfDay {
