@@ -4,11 +4,9 @@
 
 #include "engine/core/app.hpp"
 #include "engine/core/frame_driver.hpp"
-#include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
 #include "engine/services/log.hpp"
-#include "game/data/app_names.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <cstdio>
@@ -26,15 +24,14 @@ public:
     {
         engine::Log::setSink([](std::string_view) { });
         std::filesystem::remove(BenchDataDir::get().path() / "player.json");
-        game::registerScenes(m_app, content());
-        m_app.start(scene);
+        game::startGame(m_app, content(), scene);
     }
     ~GameRun() { engine::Log::setSink({}); }
 
     static std::shared_ptr<const game::GameContent> content()
     {
         static auto loaded = [] {
-            auto result = game::loadGameContent(engine::assetDir(game::kAppNames));
+            auto result = game::loadGameContent();
             if (!result) {
                 std::fprintf(stderr, "%s\n", result.error().message().c_str());
                 std::exit(1);

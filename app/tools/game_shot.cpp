@@ -1,16 +1,10 @@
-#include "engine/backend/sdl/sdl_backend.hpp"
-#include "engine/core/app.hpp"
+#include "app/desktop_game.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/tree.hpp"
-#include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
-#include "engine/services/log.hpp"
-#include "game/data/app_names.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/holder.hpp"
-#include "game/scenes/canvas.hpp"
-#include "game/scenes/scenes.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,13 +63,7 @@ bool startLevel(int level, engine::FrameDriver& driver)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    engine::SdlBackend::Options options;
-    options.offscreen = true;
-    options.sound = false;
-    options.width = 540;
-    options.height = 960;
-    options.canvas = game::kCanvasSize;
-    options.assets = engine::assetDir(game::kAppNames);
+    engine::SdlBackend::Options options = desktop::Game::offscreen(540, 960);
     std::size_t at = 0;
     if (args.size() >= 3 && args[0] == "--size") {
         options.width = std::atoi(args[1].c_str());
@@ -100,20 +88,13 @@ int main(int argc, char** argv)
     if (at >= args.size())
         return usage(argv[0]);
 
-    auto content = game::loadGameContent(options.assets);
-    if (!content) {
-        std::fprintf(stderr, "game-shot: %s\n", content.error().message().c_str());
-        return 1;
-    }
     engine::ScopedClock scopedClock(clock);
-    auto backend = engine::SdlBackend::open(options);
-    if (!backend)
+    auto game = desktop::Game::open("game-shot", options);
+    if (!game)
         return 1;
-    engine::App app(*backend);
-    game::registerScenes(app, std::move(content).value());
-    app.start(game::kFirstScene);
+    engine::SdlBackend& backend = game->backend();
 
-    engine::FrameDriver driver(app, clock);
+    engine::FrameDriver driver(game->app(), clock);
     for (; at < args.size(); at += 2) {
         if (at + 1 >= args.size())
             return usage(argv[0]);
@@ -128,9 +109,9 @@ int main(int argc, char** argv)
                 return noView(value);
         } else if (op == "double-tap") {
             const bool clicked = driver.doubleTap(value, [&backend](engine::Vec2 point) {
-                const engine::Vec2 pixel = backend->letterbox().toPixels(point);
-                backend->injectMouse(engine::PointerEvent::Type::Down, pixel);
-                backend->injectMouse(engine::PointerEvent::Type::Up, pixel);
+                const engine::Vec2 pixel = backend.letterbox().toPixels(point);
+                backend.injectMouse(engine::PointerEvent::Type::Down, pixel);
+                backend.injectMouse(engine::PointerEvent::Type::Up, pixel);
             });
             if (!clicked)
                 return noView(value);
@@ -150,7 +131,7 @@ int main(int argc, char** argv)
             std::printf("%s: %.3f s of processor time\n", value.c_str(), seconds(usage.ru_utime) + seconds(usage.ru_stime));
         } else if (op == "shot") {
             driver.step();
-            if (!backend->savePng(value))
+            if (!backend.savePng(value))
                 return 1;
         } else {
             return usage(argv[0]);

@@ -18,24 +18,21 @@
 // game's last log lines), 2 on a usage error. The data directory is the
 // game's, GUICHET_DATA_DIR included.
 
+#include "app/desktop_game.hpp"
 #include "engine/backend/null/null_backend.hpp"
-#include "engine/backend/sdl/sdl_backend.hpp"
 #include "engine/core/app.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/core/view.hpp"
-#include "engine/services/asset_dir.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/log.hpp"
 #include "engine/services/random.hpp"
 #include "engine/ui/scroll_view.hpp"
-#include "game/data/app_names.hpp"
 #include "game/dossiers/level_documents.hpp"
 #include "game/play/folder.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/player.hpp"
 #include "game/progress/save_system.hpp"
-#include "game/scenes/canvas.hpp"
 #include "game/scenes/scenes.hpp"
 
 #include <algorithm>
@@ -126,14 +123,7 @@ std::unique_ptr<engine::Backend> openBackend(const Options& options)
 {
     if (options.width == 0)
         return std::make_unique<engine::NullBackend>();
-    engine::SdlBackend::Options sdl;
-    sdl.offscreen = true;
-    sdl.sound = false;
-    sdl.width = options.width;
-    sdl.height = options.height;
-    sdl.canvas = game::kCanvasSize;
-    sdl.assets = engine::assetDir(game::kAppNames);
-    auto backend = engine::SdlBackend::open(sdl);
+    auto backend = engine::SdlBackend::open(desktop::Game::offscreen(options.width, options.height));
     if (!backend)
         throw PlayFailure("the renderer cannot be set up");
     return backend;
@@ -180,14 +170,13 @@ public:
         , m_backend(openBackend(options))
         , m_renderer(dynamic_cast<engine::SdlBackend*>(m_backend.get()))
     {
-        auto content = game::loadGameContent(engine::assetDir(game::kAppNames));
+        auto content = game::loadGameContent();
         if (!content)
             throw PlayFailure(content.error().message());
         m_content = std::move(content).value();
-        game::registerScenes(m_app, m_content);
         if (m_renderer)
             m_driver.afterEachFrame([this] { m_texturePeak = std::max(m_texturePeak, m_renderer->textureBytes()); });
-        m_app.start(game::kFirstScene);
+        game::startGame(m_app, m_content);
         m_driver.step();
     }
 

@@ -47,8 +47,7 @@ void frame()
         // Texts are laid out with the web fonts, so nothing runs before they are in.
         if (game.backend.loading())
             return;
-        game::registerScenes(game.app, game.content);
-        game.app.start(game::kFirstScene);
+        game::startGame(game.app, game.content);
         game.started = true;
         js_game_ready();
     }

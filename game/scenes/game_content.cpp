@@ -1,6 +1,8 @@
 #include "game/scenes/game_content.hpp"
 
+#include "engine/services/asset_dir.hpp"
 #include "engine/ui/image.hpp"
+#include "game/data/app_names.hpp"
 #include "game/model/procedures.hpp"
 #include "game/scenes/document_kit.hpp"
 
@@ -58,4 +60,8 @@ LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesy
     return std::shared_ptr<const GameContent>(std::move(content));
 }
 
+LoadResult<std::shared_ptr<const GameContent>> loadGameContent()
+{
+    return loadGameContent(engine::assetDir(kAppNames));
+}
 }

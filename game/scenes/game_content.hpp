@@ -32,5 +32,6 @@ ArtNeeds sceneArtNeeds();
 // Loads the level data, the sound table and the art manifest from the asset
 // folder; the first error stops the load.
 LoadResult<std::shared_ptr<const GameContent>> loadGameContent(const std::filesystem::path& assetsDir);
-
+// The same from the game's own asset folder.
+LoadResult<std::shared_ptr<const GameContent>> loadGameContent();
 }

@@ -85,7 +85,7 @@ void buildDeskScene(engine::Scene& scene, const GameContent& content, const Last
 
 }
 
-void registerScenes(engine::App& app, std::shared_ptr<const GameContent> content)
+void startGame(engine::App& app, std::shared_ptr<const GameContent> content, int scene)
 {
     using Builder = void (*)(engine::Scene&, const GameContent&, const LastingTemplates&);
     auto lasting = std::make_shared<LastingTemplates>();
@@ -101,6 +101,7 @@ void registerScenes(engine::App& app, std::shared_ptr<const GameContent> content
     add(kRecapScene, build::buildRecapScene);
     // Before the first scene is drawn, so that its texts show as the player chose.
     ReadingComfort::loadAndApply();
+    app.start(scene);
 }
 
 }

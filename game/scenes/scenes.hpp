@@ -8,7 +8,7 @@
 
 namespace game {
 
-// Registers the builders of the game's three scenes.
-void registerScenes(engine::App& app, std::shared_ptr<const GameContent> content);
-
+// Registers the builders of the game's three scenes on `app` and starts
+// `scene`: how every program that runs the game begins.
+void startGame(engine::App& app, std::shared_ptr<const GameContent> content, int scene = kFirstScene);
 }

@@ -24,7 +24,7 @@ namespace game::testing {
 inline std::shared_ptr<const GameContent> content()
 {
     static auto loaded = [] {
-        auto result = loadGameContent(engine::assetDir(game::kAppNames));
+        auto result = loadGameContent();
         EXPECT_TRUE(result.ok()) << result.error().message();
         return std::move(result).value();
     }();
@@ -46,8 +46,7 @@ struct Game {
     {
         if (saved)
             SaveSystem::SaveData(*saved);
-        registerScenes(harness.app(), content());
-        harness.app().start(firstScene);
+        startGame(harness.app(), content(), firstScene);
     }
 
     // The start button, then the loader's wait.

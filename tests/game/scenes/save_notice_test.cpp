@@ -29,8 +29,7 @@ TEST(SaveNotice, ADataDirectoryThatCannotBeUsedLeavesThePlayerPlayingAndToldOnce
     std::filesystem::remove_all(dataDir.path());
     std::ofstream(dataDir.path()) << "a file where the data directory goes";
     engine::testing::Harness harness;
-    registerScenes(harness.app(), game::testing::content());
-    harness.app().start(kFirstScene);
+    startGame(harness.app(), game::testing::content());
     harness.step();
 
     ASSERT_TRUE(Player::instance && Player::instance->playerData);

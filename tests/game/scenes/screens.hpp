@@ -2,7 +2,7 @@
 
 #include "tests/game/scenes/scene_checks.hpp"
 
-#include "engine/backend/sdl/sdl_backend.hpp"
+#include "app/desktop_game.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/services/clock.hpp"
 #include "game/scenes/canvas.hpp"
@@ -24,18 +24,10 @@ public:
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SaveSystem::SaveData(record);
-        engine::SdlBackend::Options options;
-        options.offscreen = true;
-        options.sound = false;
-        options.width = 1080;
-        options.height = 1920;
-        options.canvas = kCanvasSize;
-        options.assets = engine::assetDir(kAppNames);
-        m_backend = engine::SdlBackend::open(options);
+        m_backend = engine::SdlBackend::open(desktop::Game::offscreen(1080, 1920));
         EXPECT_TRUE(m_backend);
         m_app = std::make_unique<engine::App>(*m_backend);
-        registerScenes(*m_app, content());
-        m_app->start(firstScene);
+        startGame(*m_app, content(), firstScene);
         frames(2);
     }
 

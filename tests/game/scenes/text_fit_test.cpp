@@ -1,6 +1,6 @@
 #include "tests/game/scenes/desk.hpp"
 
-#include "engine/backend/sdl/sdl_backend.hpp"
+#include "app/desktop_game.hpp"
 #include "engine/ui/text.hpp"
 #include "game/data/app_names.hpp"
 #include "game/play/buttons.hpp"
@@ -47,18 +47,11 @@ class TextFit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::SdlBackend::Options options;
-        options.offscreen = true;
-        options.sound = false;
-        options.width = static_cast<int>(kCanvasSize.x);
-        options.height = static_cast<int>(kCanvasSize.y);
-        options.canvas = kCanvasSize;
-        options.assets = engine::assetDir(kAppNames);
-        m_backend = engine::SdlBackend::open(options);
+        m_backend = engine::SdlBackend::open(
+            desktop::Game::offscreen(static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y)));
         ASSERT_TRUE(m_backend);
         m_app = std::make_unique<engine::App>(*m_backend);
-        registerScenes(*m_app, game::testing::content());
-        m_app->start(kDeskScene);
+        startGame(*m_app, game::testing::content(), kDeskScene);
         step(3);
     }
 
