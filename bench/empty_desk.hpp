@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/backend/null/null_backend.hpp"
-#include "engine/core/tree.hpp"
 #include "game/play/game_manager.hpp"
 #include "game/progress/player.hpp"
 
@@ -28,13 +27,7 @@ struct EmptyDesk {
     }
 
     // Destroys every folder, as the world map does, and runs the frame that frees them.
-    void tearDown()
-    {
-        for (auto& folder : manager._allFolders)
-            engine::destroy(folder.get());
-        manager._allFolders.clear();
-        run.frame();
-    }
+    void tearDown() { manager.clearDesk(run.driver()); }
 };
 
 // Sets the holder's record aside while it lives, so a level start saves nothing.

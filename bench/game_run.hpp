@@ -42,6 +42,7 @@ public:
     }
 
     engine::App& app() { return m_app; }
+    engine::FrameDriver& driver() { return m_driver; }
 
     void frame() { m_driver.step(); }
     void advance(double seconds) { m_driver.advance(seconds); }

@@ -1,10 +1,8 @@
 #include "app/desktop_game.hpp"
 #include "engine/core/frame_driver.hpp"
-#include "engine/core/tree.hpp"
 #include "engine/services/clock.hpp"
 #include "engine/services/date.hpp"
 #include "game/play/game_manager.hpp"
-#include "game/progress/holder.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,22 +39,13 @@ int noView(const std::string& name)
     return 1;
 }
 
-// As the world map does: the earlier level's folders go, then the level starts.
 bool startLevel(int level, engine::FrameDriver& driver)
 {
     game::GameManager* manager = game::GameManager::instance.get();
-    game::PlayerData* record = game::holderRecord();
-    if (!manager || !record || level < 1 || level > 7) {
-        std::fprintf(stderr, "game-shot: no desk to start level %d on\n", level);
-        return false;
-    }
-    for (auto& folder : manager->_allFolders)
-        engine::destroy(folder.get());
-    manager->_allFolders.clear();
-    driver.step();
-    record->currentLevel = level;
-    manager->startLevel(level);
-    return true;
+    if (manager && manager->restartLevel(level, driver))
+        return true;
+    std::fprintf(stderr, "game-shot: no desk to start level %d on\n", level);
+    return false;
 }
 }
 

@@ -38,11 +38,32 @@ void GameManager::startLevel(int level)
 
 void GameManager::clearFolders()
 {
-    if (foldersCountryEntry.empty())
-        return;
+    if (!foldersCountryEntry.empty())
+        destroyFolders();
+}
+
+void GameManager::destroyFolders()
+{
     for (const engine::Ref<engine::View>& folder : _allFolders)
         engine::destroy(folder.get());
     _allFolders.clear();
+}
+
+void GameManager::clearDesk(engine::FrameDriver& driver)
+{
+    destroyFolders();
+    driver.step();
+}
+
+bool GameManager::restartLevel(int level, engine::FrameDriver& driver)
+{
+    PlayerData* record = holderRecord();
+    if (!record || level < 1 || level > static_cast<int>(kLevelCount))
+        return false;
+    clearDesk(driver);
+    record->currentLevel = level;
+    startLevel(level);
+    return true;
 }
 
 template<typename Asset>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/view.hpp"
 #include "game/model/folder_asset.hpp"
@@ -38,6 +39,14 @@ public:
     void startLevel(int level) override;
     void clearFolders() override;
 
+    // For the tools, tests and benchmarks, which run the frames themselves:
+    // every folder destroyed and the frame that frees them run; with
+    // restartLevel, then level `level` started as the map starts it, on the
+    // record's current level. False, and nothing done, when there is no
+    // record or no such level.
+    void clearDesk(engine::FrameDriver& driver);
+    bool restartLevel(int level, engine::FrameDriver& driver);
+
     // One per folder asset kind of the procedure table.
     template<typename Asset>
     void generateFolders(const FolderList<Asset>& folders);
@@ -48,6 +57,7 @@ protected:
 private:
     void Singleton();
     void InitGame();
+    void destroyFolders();
     template<typename T>
     void generateFolder(const FolderAsset& folderAsset, int i, int count);
 };

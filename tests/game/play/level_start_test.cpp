@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace game;
@@ -158,4 +159,37 @@ TEST(LevelStart, ALevelNumberOutsideOneToSevenStartsNothing)
     EXPECT_EQ(savedAnswers(1), Answers(std::vector<bool>(count, false)));
     for (const std::string& line : desk.harness.log().lines())
         EXPECT_EQ(line.rfind("Level", 0), std::string::npos) << line;
+}
+
+TEST(LevelStart, ARestartWithNoSuchLevelOrNoRecordKeepsTheDeskAsItIs)
+{
+    struct Case {
+        int level;
+        bool record;
+    };
+    for (const Case& c : {Case {0, true}, Case {8, true}, Case {2, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.record ? "" : ", no record"));
+        Desk desk;
+        const std::vector<engine::Ref<engine::View>> before = GameManager::instance->_allFolders;
+        std::optional<PlayerData> setAside;
+        if (!c.record)
+            setAside = std::exchange(Player::instance->playerData, std::nullopt);
+        EXPECT_FALSE(GameManager::instance->restartLevel(c.level, desk.harness.driver()));
+        desk.harness.step();
+        EXPECT_EQ(GameManager::instance->_allFolders, before);
+        EXPECT_TRUE(std::ranges::all_of(before, [](const auto& folder) { return folder.get() != nullptr; }));
+        if (setAside)
+            Player::instance->playerData = std::move(setAside);
+        EXPECT_EQ(holderRecord()->currentLevel, 1);
+    }
+}
+
+TEST(LevelStart, ARestartClearsTheDeskAndStartsTheLevelOnTheRecord)
+{
+    Desk desk;
+    const std::vector<engine::Ref<engine::View>> before = GameManager::instance->_allFolders;
+    ASSERT_TRUE(GameManager::instance->restartLevel(3, desk.harness.driver()));
+    EXPECT_TRUE(std::ranges::none_of(before, [](const auto& folder) { return folder.get() != nullptr; }));
+    EXPECT_EQ(holderRecord()->currentLevel, 3);
+    EXPECT_EQ(GameManager::instance->_allFolders.size(), content()->levels.foldersWorkAuthorization.size());
 }

@@ -87,15 +87,7 @@ struct Game {
     engine::View* part(std::size_t i, const char* path) const { return folder(i)->find(path); }
 
     // Clears the earlier level's folders, as the world map does, and starts `level`.
-    void restart(int level)
-    {
-        for (auto& folder : GameManager::instance->_allFolders)
-            engine::destroy(folder.get());
-        GameManager::instance->_allFolders.clear();
-        harness.step();
-        holderRecord()->currentLevel = level;
-        GameManager::instance->startLevel(level);
-    }
+    void restart(int level) { ASSERT_TRUE(GameManager::instance->restartLevel(level, harness.driver())); }
 
     void decide(std::size_t i, bool accept)
     {

@@ -55,18 +55,16 @@ protected:
         step(3);
     }
 
-    void step(int frames) { engine::FrameDriver(*m_app, m_clock).step(frames); }
+    void step(int frames) { driver().step(frames); }
 
     void startLevel(int level)
     {
-        for (auto& folder : GameManager::instance->_allFolders)
-            engine::destroy(folder.get());
-        GameManager::instance->_allFolders.clear();
-        step(1);
-        holderRecord()->currentLevel = level;
-        GameManager::instance->startLevel(level);
+        engine::FrameDriver frames = driver();
+        ASSERT_TRUE(GameManager::instance->restartLevel(level, frames));
         step(1);
     }
+
+    engine::FrameDriver driver() { return {*m_app, m_clock}; }
 
     // Fails on a text of the view's tree that is cut or smaller than `smallest`.
     void expectWhole(engine::View& root, int smallest)
