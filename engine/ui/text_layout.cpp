@@ -103,8 +103,8 @@ std::optional<TextFit> layOut(const TextBox& box, int pixelSize, const FaceAt& f
     std::optional<FontFace> face = faceAt(pixelSize);
     if (!face)
         return std::nullopt;
-    TextFit fit {pixelSize, breakLines(box.text, box.width, box.wrap, face->measure),
-        face->lineSkip * box.lineSpacing, face->height, false};
+    TextFit fit {pixelSize, breakLines(box.text, box.width, box.wrap, face->measure), face->lineSkip * box.lineSpacing,
+        face->height};
     fit.cut = box.wrap && !wordsFit(box.text, box.width, face->measure);
     for (const std::string& line : fit.lines)
         fit.cut = fit.cut || face->measure(line) > box.width;
@@ -115,6 +115,8 @@ std::optional<TextFit> layOut(const TextBox& box, int pixelSize, const FaceAt& f
         fit.cut = fit.cut || fitting < fit.lines.size();
         fit.lines.resize(fitting);
     }
+    for (const std::string& line : fit.lines)
+        fit.widest = std::max(fit.widest, face->measure(line));
     return fit;
 }
 

@@ -48,6 +48,8 @@ struct TextFit {
     std::vector<std::string> lines;
     float step = 0.0f;
     int lineHeight = 0;
+    // The width of the widest line shown.
+    int widest = 0;
     // Something of the text is lost: a line dropped below the box, a line
     // wider than the box or a word broken between its characters.
     bool cut = false;

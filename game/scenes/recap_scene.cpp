@@ -35,7 +35,7 @@ void buildRecapScene(engine::Scene& scene, const GameContent& content, const Las
     }
     caption(panel, "ScoreLabel", "Bonnes décisions", 48, {760, 80}, {0, 195}, kInk);
     engine::View* score = caption(panel, "Score", "", 110, {760, 150}, {0, 90}, kInk);
-    engine::View* result = caption(panel, "Result", "", 42, {800, 70}, {0, -20}, {0.35f, 0.4f, 0.5f, 1});
+    engine::View* result = caption(panel, "Result", "", 42, {720, 70}, {0, -20}, {0.35f, 0.4f, 0.5f, 1});
     engine::View* badge = image(panel, "Badge", "badges/slot", {360, 360}, {0, -265});
     engine::View* badges = scene.addTemplate("RecapBadges");
     for (int number = 1; number <= kLevels; ++number)

@@ -11,8 +11,12 @@ void buildTitleScene(engine::Scene& scene, const GameContent& content, const Las
     addLastingHolders(scene, content, lasting);
     engine::View* canvas = addCanvas(scene);
     image(canvas, "Background", "screens/title", kCanvasSize);
-    caption(canvas, "Title", "Guichet", 150, {900, 200}, {0, 560}, kInk);
-    caption(canvas, "Subtitle", "Sept guichets vous attendent.", 42, {900, 80}, {0, 420}, kInk);
+    // The plaque drawn on the background, inside its gilt border; its stars stand at either end.
+    engine::View* plate = canvas->addChild("Plate");
+    plate->setSize({820, 300});
+    plate->setLocalPosition({0, 500});
+    caption(plate, "Title", "Guichet", 150, {700, 180}, {0, 45}, kInk);
+    caption(plate, "Subtitle", "Sept guichets vous attendent.", 42, {700, 80}, {0, -80}, kInk);
     engine::View* start = image(canvas, "StartButton", "ui/button_start", {600, 200}, {0, -560});
     caption(start, "Label", "Commencer", 64, {480, 120}, {0, 6});
     auto* transition = start->add<SceneTransition>();

@@ -57,7 +57,7 @@ void addLevelButton(engine::View* town, int level)
     const engine::Vec2 marker {office.place.x + side * 300, office.place.y - 20};
     engine::View* plate = image(town, "Sign" + std::to_string(level), "map/sign", {440, 86},
         {office.place.x - side * 20, office.place.y - 175});
-    caption(plate, "Text", office.sign, 32, {410, 70}, {0, 2}, kInk);
+    caption(plate, "Text", office.sign, 32, {390, 66}, {0, 2}, kInk);
 
     std::vector<engine::Ref<engine::Image>> stars;
     engine::View* row = town->addChild("Stars" + std::to_string(level));
@@ -122,7 +122,8 @@ engine::View* addNotificationsMenu(engine::View* screen, const GameContent& cont
         engine::View* entry = image(menu, "NotificationMenuButton" + std::to_string(i + 1), "ui/menu_entry", {760, 124},
             {0, 380.0f - 128.0f * i});
         const std::string title = static_cast<std::size_t>(i) < titles.size() ? titles[static_cast<std::size_t>(i)] : "";
-        caption(entry, "Label", title, 44, {560, 90}, {40, 0}, kInk);
+        // Between the envelope on the left and the arrow on the right.
+        caption(entry, "Label", title, 44, {500, 90}, {10, 0}, kInk);
         entry->add<NotificationMenuButton>()->_number = i + 1;
     }
     engine::View* none = caption(menu, "NoNotifications", "Aucune notification pour l'instant.\nTerminez un niveau pour en recevoir.",
@@ -146,7 +147,7 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
     opener->add<engine::Button>()->bind(notifications, &NotificationsButton::OpenNotificationsMenu);
     engine::View* bubble = image(opener, "Counter", "ui/counter", {76, 76}, {52, 52});
     bubble->get<engine::Image>()->tapBlocking = false;
-    caption(bubble, "NotificationsNumber", "0", 40, {70, 60})->add<NotificationsNumber>();
+    caption(bubble, "NotificationsNumber", "0", 36, {48, 52})->add<NotificationsNumber>();
     engine::View* menu = addNotificationsMenu(screen, content, notifications);
     notifications->notificationsMenu = menu;
 
@@ -225,7 +226,7 @@ void addReadingOptions(engine::View* menu)
     auto* options = menu->add<ReadingOptions>();
     auto row = [&](const char* name, float y, void (ReadingOptions::*operation)()) {
         engine::View* view = button(menu, name, "ui/button_wide_blue", {700, 120}, {0, y}, options, operation);
-        return caption(view, "Label", "", 44, {640, 90}, {0, 4})->get<engine::Text>();
+        return caption(view, "Label", "", 44, {600, 90}, {0, 4})->get<engine::Text>();
     };
     options->textSizeLabel = row("TextSizeButton", 160, &ReadingOptions::CycleTextSize);
     options->readingFontLabel = row("ReadingFontButton", 20, &ReadingOptions::ToggleReadingFont);

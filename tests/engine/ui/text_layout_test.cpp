@@ -60,23 +60,24 @@ TEST(TextLayout, FitsTextByShrinkingThenWrappingDownToItsSmallestSize)
         int size;
         std::vector<std::string> lines;
         bool cut;
+        int widest;
     };
     const Case cases[] = {
-        {"fits at its size", {"abcd", 100, 40, true, false, 1.0f, 40, 10}, 40, {"abcd"}, false},
-        {"shrinks to one line", {"abcdefghij", 100, 40, true, false, 1.0f, 40, 10}, 20, {"abcdefghij"}, false},
+        {"fits at its size", {"abcd", 100, 40, true, false, 1.0f, 40, 10}, 40, {"abcd"}, false, 80},
+        {"shrinks to one line", {"abcdefghij", 100, 40, true, false, 1.0f, 40, 10}, 20, {"abcdefghij"}, false, 100},
         // Two lines at 25 beat one line at 12.
-        {"shrinks and wraps", {"abcdefgh ijklmnop", 100, 50, true, false, 1.0f, 40, 10}, 25,
-            {"abcdefgh", "ijklmnop"}, false},
-        {"line spacing counts", {"abcdefgh ijklmnop", 100, 50, true, false, 2.0f, 40, 10}, 16,
-            {"abcdefgh", "ijklmnop"}, false},
-        {"too long even at the smallest size", {"abcdefghijklmnopqrstuvwxyz", 100, 10, true, false, 1.0f, 40, 10},
-            10, {"abcdefghijklmnopqrst"}, true},
-        {"keeps its size without a smallest", {"abcdefghij", 100, 40, false, false, 1.0f, 40, 0}, 40,
-            {"abcdefghij"}, true},
-        {"a line dropped below the box is cut", {"abc def ghi", 70, 30, true, false, 1.0f, 20, 0}, 20,
-            {"abc def"}, true},
+        {"shrinks and wraps", {"abcdefgh ijklmnop", 100, 50, true, false, 1.0f, 40, 10}, 25, {"abcdefgh", "ijklmnop"},
+            false, 100},
+        {"line spacing counts", {"abcdefgh ijklmnop", 100, 50, true, false, 2.0f, 40, 10}, 16, {"abcdefgh", "ijklmnop"},
+            false, 64},
+        {"too long even at the smallest size", {"abcdefghijklmnopqrstuvwxyz", 100, 10, true, false, 1.0f, 40, 10}, 10,
+            {"abcdefghijklmnopqrst"}, true, 100},
+        {"keeps its size without a smallest", {"abcdefghij", 100, 40, false, false, 1.0f, 40, 0}, 40, {"abcdefghij"},
+            true, 200},
+        {"a line dropped below the box is cut", {"abc def ghi", 70, 30, true, false, 1.0f, 20, 0}, 20, {"abc def"},
+            true, 70},
         {"drawn below the box when it may overflow", {"abc def ghi", 70, 20, true, true, 1.0f, 20, 0}, 20,
-            {"abc def", "ghi"}, false},
+            {"abc def", "ghi"}, false, 70},
     };
     for (const Case& c : cases) {
         std::optional<TextFit> fit = fitText(c.box, halfWidthFace);
@@ -84,6 +85,7 @@ TEST(TextLayout, FitsTextByShrinkingThenWrappingDownToItsSmallestSize)
         EXPECT_EQ(fit->pixelSize, c.size) << c.name;
         EXPECT_EQ(fit->lines, c.lines) << c.name;
         EXPECT_EQ(fit->cut, c.cut) << c.name;
+        EXPECT_EQ(fit->widest, c.widest) << c.name;
     }
 }
 

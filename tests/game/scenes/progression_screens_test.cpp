@@ -1,6 +1,7 @@
 #include "tests/game/scenes/screens.hpp"
 
 #include "engine/ui/scroll_view.hpp"
+#include "game/progress/settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,113 @@ TEST(ProgressionScreens, TheRecapDrawsEverySpriteWithNoneTwoAndThreeStars)
         Screens screens(kRecapScene, recapOf(recap.right, 10));
         screens.shot(recap.name);
     }
+}
+
+namespace {
+
+std::vector<Settings> everyReadingSetting()
+{
+    std::vector<Settings> settings;
+    for (auto size : {Settings::TextSize::Normal, Settings::TextSize::Large, Settings::TextSize::VeryLarge}) {
+        for (bool readingFont : {false, true}) {
+            for (bool highContrast : {false, true})
+                settings.push_back({size, readingFont, highContrast});
+        }
+    }
+    return settings;
+}
+
+// A text (a child of its frame) and what it is written on: its lines keep
+// `room` canvas units clear of the frame's sides and of its top and bottom.
+struct Framed {
+    std::string frame;
+    const char* text;
+    engine::Vec2 room;
+};
+
+struct Screen {
+    const char* name;
+    int firstScene;
+    PlayerData record;
+    std::vector<const char*> taps;
+    std::vector<Framed> texts;
+};
+
+std::vector<Screen> framedScreens()
+{
+    std::vector<Framed> map;
+    for (int level = 1; level <= PlayerData::kLevelCount; ++level)
+        map.push_back({"MapScreen/WorldMap/Town/Sign" + std::to_string(level), "Text", {20, 8}});
+    map.push_back({"MapScreen/TopBar/NotificationsButton/Counter", "NotificationsNumber", {14, 10}});
+    std::vector<Framed> entries;
+    for (int entry = 1; entry <= 3; ++entry)
+        entries.push_back(
+            {"MapScreen/NotificationsMenu/NotificationMenuButton" + std::to_string(entry), "Label", {110, 12}});
+    std::vector<Framed> options;
+    for (const char* button : {"TextSizeButton", "ReadingFontButton", "HighContrastButton", "ResetButton"})
+        options.push_back({std::string("MapScreen/OptionsMenu/") + button, "Label", {40, 10}});
+    const PlayerData fresh(PlayerData::kLevelCount);
+    return {
+        {"title", kFirstScene, fresh, {},
+            {{"Canvas/Plate", "Title", {60, 10}}, {"Canvas/Plate", "Subtitle", {60, 10}},
+                {"Canvas/StartButton", "Label", {40, 20}}}},
+        {"map", kFirstScene, fresh, {"StartButton"}, map},
+        {"notifications", kFirstScene, halfway(), {"StartButton", "CloseNotificationButton", "NotificationsButton"},
+            entries},
+        {"options", kFirstScene, fresh, {"StartButton", "OptionsButton"}, options},
+        {"recap", kRecapScene, recapOf(1, 10), {}, {{kRecap, "Result", {100, 0}}}},
+    };
+}
+
+engine::View* viewAt(const std::string& path)
+{
+    const std::size_t slash = path.find('/');
+    engine::View* root = engine::findView(path.substr(0, slash));
+    return root && slash != std::string::npos ? root->find(path.substr(slash + 1)) : root;
+}
+
+bool inside(const engine::Rect& ink, const engine::Rect& frame, engine::Vec2 room)
+{
+    return ink.x >= frame.x + room.x && ink.x + ink.width <= frame.x + frame.width - room.x && ink.y >= frame.y + room.y
+        && ink.y + ink.height <= frame.y + frame.height - room.y;
+}
+
+std::string shownRect(const engine::Rect& r)
+{
+    return "[" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", "
+        + std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + "]";
+}
+
+}
+
+// In every reading setting, the texts written on a plate, a button or a
+// panel show whole and keep clear of its edges.
+TEST(ProgressionScreens, InEveryReadingSettingFramedTextsKeepClearOfTheirFrame)
+{
+    for (const Screen& screen : framedScreens()) {
+        Screens screens(screen.firstScene, screen.record);
+        for (const char* name : screen.taps) {
+            screens.tap(name);
+            screens.waitForScene();
+        }
+        for (const Settings& settings : everyReadingSetting()) {
+            SCOPED_TRACE(std::string(screen.name) + " in " + SettingsFile::encode(settings));
+            ReadingComfort::apply(settings);
+            screens.frames(1);
+            for (const Framed& framed : screen.texts) {
+                engine::View* frame = viewAt(framed.frame);
+                engine::View* text = frame ? frame->find(framed.text) : nullptr;
+                if (!text) {
+                    ADD_FAILURE() << "no text at " << framed.frame << "/" << framed.text;
+                    continue;
+                }
+                const engine::Rect ink = screens.inkOf(*text);
+                const engine::Rect around = engine::testing::worldRect(*frame);
+                EXPECT_TRUE(inside(ink, around, framed.room))
+                    << framed.frame << "/" << framed.text << ": \"" << text->get<engine::Text>()->text << "\" drawn at "
+                    << shownRect(ink) << " in " << shownRect(around);
+            }
+        }
+    }
+    ReadingComfort::apply({});
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game::testing {
@@ -56,6 +57,26 @@ public:
             EXPECT_FALSE(line.starts_with("Sprite \"")) << name << ": " << line;
         }
         EXPECT_GT(m_app->frameCount(), 0u);
+    }
+
+    // Where the text's lines are drawn, in canvas units: its widest line
+    // across, its lines down, placed as its alignment says.
+    engine::Rect inkOf(const engine::View& view)
+    {
+        std::optional<engine::TextFit> fit = m_backend->textFit(view);
+        EXPECT_TRUE(fit) << view.name();
+        EXPECT_FALSE(fit && fit->cut) << view.name() << ": \"" << view.get<engine::Text>()->text << "\" is cut";
+        if (!fit)
+            return {};
+        const engine::Rect box = engine::testing::worldRect(view);
+        const auto alignment = static_cast<int>(view.get<engine::Text>()->alignment);
+        const float width = static_cast<float>(fit->widest);
+        const float height
+            = fit->lines.empty() ? 0.0f : fit->step * static_cast<float>(fit->lines.size() - 1) + fit->lineHeight;
+        // Left, centre, right; then upper, middle, lower, in a world whose y goes up.
+        const float x = box.x + (box.width - width) * static_cast<float>(alignment % 3) / 2.0f;
+        const float y = box.y + (box.height - height) * static_cast<float>(2 - alignment / 3) / 2.0f;
+        return {x, y, width, height};
     }
 
 private:
