@@ -118,21 +118,52 @@ private:
     std::vector<void*> m_blocks;
 };
 
-// Destroying a level's folders and the frame that frees them, per folder.
-void TeardownPerFolder(benchmark::State& state)
+// Writes a buffer four times the last-level cache so that nothing of the
+// level stays cached.
+void evictCaches()
+{
+    static std::vector<char> s_buffer(std::size_t {128} << 20);
+    for (std::size_t i = 0; i < s_buffer.size(); i += 64)
+        ++s_buffer[i];
+    benchmark::DoNotOptimize(s_buffer.data());
+}
+
+enum class Caches {
+    AsLeft,
+    Cold
+};
+
+void timeTeardowns(benchmark::State& state, Caches caches)
 {
     const auto count = static_cast<int>(state.range(0));
     EmptyDesk desk(count);
     RecordSetAside noSave;
     for (auto _ : state) {
         desk.manager.startLevel(1);
+        if (caches == Caches::Cold)
+            evictCaches();
         const auto start = std::chrono::steady_clock::now();
         desk.tearDown();
         state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["batch"] = count;
 }
+
+// Destroying a level's folders and the frame that frees them, per folder.
+void TeardownPerFolder(benchmark::State& state)
+{
+    timeTeardowns(state, Caches::AsLeft);
+}
 BENCHMARK(TeardownPerFolder)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same teardown from cold caches, as it finds a level of 10,000 folders:
+// ten folders fit in a core's cache and 10,000 do not, so only this pair
+// compares the work per folder rather than where the memory lies.
+void TeardownPerFolderCold(benchmark::State& state)
+{
+    timeTeardowns(state, Caches::Cold);
+}
+BENCHMARK(TeardownPerFolderCold)->RangeMultiplier(10)->Range(10, 10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The allocator's share of a teardown, per folder: the blocks of a level
 // start made and freed again by malloc and free in the same sizes and the
@@ -183,4 +214,5 @@ void operator delete(void* memory, std::size_t) noexcept
 }
 
 BENCHMARK_MAIN_WITH_RATIOS({"TeardownPerFolder/10000", "TeardownPerFolder/10", 1.2},
-    {"TeardownFloor/10000", "TeardownFloor/10", 1.2}, {"TeardownPerFolder/10000", "TeardownFloor/10000", 1.3})
+    {"TeardownFloor/10000", "TeardownFloor/10", 1.2}, {"TeardownPerFolderCold/10000", "TeardownPerFolderCold/10", 1.2},
+    {"TeardownPerFolder/10000", "TeardownFloor/10000", 1.3})
