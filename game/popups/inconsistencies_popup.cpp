@@ -83,7 +83,7 @@ void InconsistenciesPopup::listDetails(const StringValidityPairList& record, con
     tempPopupStringList = {};
     std::vector<ReportFinding> details;
     for (std::size_t d : finding.details) {
-        tempPopupStringList.emplace_back("◦ " + record.GetEnumerator()[d].frenchName, STRING_TYPE::SECONDARY);
+        tempPopupStringList.emplace_back("– " + record.GetEnumerator()[d].frenchName, STRING_TYPE::SECONDARY);
         details.push_back({finding.record, d});
         countListed();
     }

@@ -21,6 +21,10 @@ inline constexpr int kTextLayer = 10;
 inline constexpr int kSmallestFontSize = 40;
 inline constexpr float kLeft = 50.0f;
 inline constexpr float kIndentedLeft = 130.0f;
+// The title's left edge, clear of the band's emblem; the title ends as far from the close button.
+inline constexpr float kTitleLeft = 70.0f;
+// The text views are drawn at half their units, so that their fonts stay sharp.
+inline constexpr float kTextScale = 0.5f;
 inline constexpr engine::Color kDarkGrey {0.1960784f, 0.1960784f, 0.1960784f, 1.0f};
 inline constexpr engine::Color kWhite {1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -97,7 +101,7 @@ engine::View* textView(P& popup, std::string title, const std::string& content)
         text.lineSpacing = 1.4f;
     });
     view->setRotation(0.0f);
-    view->setLocalScale({0.5f, 0.5f});
+    view->setLocalScale({kTextScale, kTextScale});
     view->setAnchorMin({0.0f, 1.0f});
     view->setAnchorMax({0.0f, 1.0f});
     view->setPivot({0.0f, 1.0f});
@@ -113,7 +117,9 @@ engine::View* titleView(P& popup)
     text->font = P::passport_Bold;
     text->alignment = engine::TextAlignment::MiddleCenter;
     text->fontSize = 65;
-    place(*view, kLeft, -20, {1027.0f, 238.0f});
+    // On one line, shrinking where it must: two would reach the band's edges.
+    text->wrap = false;
+    place(*view, kTitleLeft, -20, {1032.0f, 238.0f});
     return view;
 }
 
@@ -121,7 +127,8 @@ template<typename P>
 engine::View* startView(P& popup)
 {
     engine::View* view = textView(popup, "Start" + popup.pageStyle().textForm, popup._startMessage);
-    place(*view, kLeft, -150, {1100.0f, 238.0f});
+    // Below the header band and its gold edge.
+    place(*view, kLeft, -162, {1100.0f, 238.0f});
     return view;
 }
 
@@ -148,7 +155,9 @@ void stringViews(P& popup, int i, int j)
         const float left = kind == P::STRING_TYPE::SECONDARY ? kIndentedLeft : kLeft;
         // First-page strings start below the opening sentence, later ones at the top.
         const int top = x < kFirstPageStrings ? -290 : -40;
-        place(*view, left, top - kLineStep * c, popup.pageStyle().stringSize);
+        // An indented string ends where the others do, on the panel.
+        const engine::Vec2 size = popup.pageStyle().stringSize - engine::Vec2 {(left - kLeft) / kTextScale, 0.0f};
+        place(*view, left, top - kLineStep * c, size);
         popup.popupAllStringViewsCounter = c + 1;
     }
     popup.view()->setActive(true);

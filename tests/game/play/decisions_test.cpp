@@ -100,7 +100,7 @@ TEST(Decisions, EachDecisionIsJudgedByTheFolderRecordsAndAnswered)
     const std::vector<Decision> decisions {
         {"accept in order", kInOrder, true, true, {}, "Accepted!"},
         {"reject in order", kInOrder, false, false,
-            {{"• Passeport", T::PRIMARY}, {"◦ Date d'expiration", T::SECONDARY}, {"◦ Photo", T::SECONDARY},
+            {{"• Passeport", T::PRIMARY}, {"– Date d'expiration", T::SECONDARY}, {"– Photo", T::SECONDARY},
                 {"• Billet d'avion", T::PRIMARY}},
             "Wrong decision: Rejected. Game: Aborted. Reasons:"},
         {"accept ticket missing", kTicketMissing, true, false, {{"• Billet d'avion", T::PRIMARY}},

@@ -139,8 +139,8 @@ TEST_P(ReportLines, ListWhatTheDecisionOverlookedInRecordOrder)
 
     std::vector<std::string> shown = shownTexts(*s.panel());
     ASSERT_EQ(shown.size(), c.lines.size() + 3);
-    EXPECT_EQ(shown.front(), "TitleReport (InconsistenciesPopup) (50, -20) Oops...");
-    EXPECT_EQ(shown[1], "StartReport (InconsistenciesPopup) (50, -150) Vous n'avez pas fait attention à:");
+    EXPECT_EQ(shown.front(), "TitleReport (InconsistenciesPopup) (70, -20) Oops...");
+    EXPECT_EQ(shown[1], "StartReport (InconsistenciesPopup) (50, -162) Vous n'avez pas fait attention à:");
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         const char* x = c.lines[i].second == STRING_TYPE::SECONDARY ? "130" : "50";
         EXPECT_EQ(shown[i + 2], "inconsistency " + std::to_string(i + 1) + " (" + x + ", "
@@ -153,13 +153,13 @@ TEST_P(ReportLines, ListWhatTheDecisionOverlookedInRecordOrder)
 INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, ReportLines,
     ::testing::Values(
         ReportCase {"WrongAccept", BUTTON::ACCEPTBUTTON,
-            {{"• Passeport", STRING_TYPE::PRIMARY}, {"◦ Date d'expiration du passeport", STRING_TYPE::SECONDARY},
-                {"• Visa", STRING_TYPE::PRIMARY}, {"◦ Date d'expiration du titre", STRING_TYPE::SECONDARY}},
+            {{"• Passeport", STRING_TYPE::PRIMARY}, {"– Date d'expiration du passeport", STRING_TYPE::SECONDARY},
+                {"• Visa", STRING_TYPE::PRIMARY}, {"– Date d'expiration du titre", STRING_TYPE::SECONDARY}},
             3},
         ReportCase {"WrongReject", BUTTON::REJECTBUTTON,
-            {{"• Passeport", STRING_TYPE::PRIMARY}, {"◦ Date de délivrance", STRING_TYPE::SECONDARY},
+            {{"• Passeport", STRING_TYPE::PRIMARY}, {"– Date de délivrance", STRING_TYPE::SECONDARY},
                 {"• Billet d'avion", STRING_TYPE::PRIMARY}, {"• Carte d'identité", STRING_TYPE::PRIMARY},
-                {"◦ Numéro de carte", STRING_TYPE::SECONDARY}},
+                {"– Numéro de carte", STRING_TYPE::SECONDARY}},
             3},
         ReportCase {"NoDecision", static_cast<BUTTON>(2), {}, 0}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -192,10 +192,10 @@ TEST_P(WrongDecisionTap, OpensTheReportOnItsFirstPage)
 INSTANTIATE_TEST_SUITE_P(InconsistenciesPopup, WrongDecisionTap,
     ::testing::Values(
         TapCase {"Accept", mixedRecords(),
-            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) ◦ Date d'expiration du passeport",
-                "inconsistency 3 (50, -440) • Visa", "inconsistency 4 (130, -515) ◦ Date d'expiration du titre"}},
+            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) – Date d'expiration du passeport",
+                "inconsistency 3 (50, -440) • Visa", "inconsistency 4 (130, -515) – Date d'expiration du titre"}},
         TapCase {"Reject", validRecords(),
-            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) ◦ Date d'expiration du passeport",
+            {"inconsistency 1 (50, -290) • Passeport", "inconsistency 2 (130, -365) – Date d'expiration du passeport",
                 "inconsistency 3 (50, -440) • Billet d'avion"}}),
     [](const auto& test) { return std::string(test.param.button); });
 

@@ -75,8 +75,8 @@ struct LevelScene {
 
 std::vector<std::string> firstPage()
 {
-    std::vector<std::string> texts {"TitleInstructions (InstructionsPopup) (50, -20) Entrée dans le pays",
-        "StartInstructions (InstructionsPopup) (50, -150) Vérifiez:"};
+    std::vector<std::string> texts {"TitleInstructions (InstructionsPopup) (70, -20) Entrée dans le pays",
+        "StartInstructions (InstructionsPopup) (50, -162) Vérifiez:"};
     for (int c = 0; c < 6; ++c)
         texts.push_back("inconsistency " + std::to_string(c + 1) + " (50, " + std::to_string(-290 - 75 * c)
             + ") Règle " + std::to_string(c + 1));

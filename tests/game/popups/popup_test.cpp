@@ -106,8 +106,8 @@ std::vector<std::string> expectedTexts(const Page& page, bool firstPage)
 {
     std::vector<std::string> out;
     if (firstPage) {
-        out.push_back("TitlePopup (ListPopup) (50, -20) Titre");
-        out.push_back("StartPopup (ListPopup) (50, -150) Début");
+        out.push_back("TitlePopup (ListPopup) (70, -20) Titre");
+        out.push_back("StartPopup (ListPopup) (50, -162) Début");
     }
     for (std::string& s : strings(page.first, page.count, firstPage ? -290 : -40))
         out.push_back(std::move(s));
@@ -229,9 +229,9 @@ TEST(MasterPopup, TappingItOnlyHidesIt)
     popup->NextPage();
     harness.step();
     EXPECT_EQ(shownTexts(*harness.view("Canvas/Popup")),
-        (std::vector<std::string> {"TitlePopup (ListMasterPopup) (50, -20) ",
-            "StartPopup (ListMasterPopup) (50, -150) ", "inconsistency 1 (50, -290) a",
-            "inconsistency 2 (130, -365) b", "EndPopup (ListMasterPopup) (50, -460) "}));
+        (std::vector<std::string> {"TitlePopup (ListMasterPopup) (70, -20) ",
+            "StartPopup (ListMasterPopup) (50, -162) ", "inconsistency 1 (50, -290) a", "inconsistency 2 (130, -365) b",
+            "EndPopup (ListMasterPopup) (50, -460) "}));
     harness.tap("Canvas/Popup");
     EXPECT_FALSE(harness.view("Canvas/Popup")->activeSelf());
     EXPECT_EQ(soundsPlayed(harness), std::vector<std::string> {"CloseDocument"});
@@ -289,12 +289,13 @@ TEST_P(TextStyle, TextViewsCarryTheirFontsSizesColoursAndLayout)
         int fontSize;
         engine::TextAlignment alignment;
         engine::Vec2 size;
+        bool wrap;
     };
     const Expected expected[] {
-        {"Passport Bold", 65, engine::TextAlignment::MiddleCenter, {1027, 238}},
-        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, {1100, 238}},
-        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, c.stringSize},
-        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, {1100, 235}},
+        {"Passport Bold", 65, engine::TextAlignment::MiddleCenter, {1032, 238}, false},
+        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, {1100, 238}, true},
+        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, c.stringSize, true},
+        {"Passport_Mono_Bold", 75, engine::TextAlignment::MiddleLeft, {1100, 235}, true},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(panel->child(i)->name());
@@ -304,6 +305,7 @@ TEST_P(TextStyle, TextViewsCarryTheirFontsSizesColoursAndLayout)
         EXPECT_EQ(text->font, expected[i].font);
         EXPECT_EQ(text->fontSize, expected[i].fontSize);
         EXPECT_EQ(text->alignment, expected[i].alignment);
+        EXPECT_EQ(text->wrap, expected[i].wrap);
         EXPECT_EQ(text->color, c.color);
         EXPECT_FLOAT_EQ(text->lineSpacing, 1.4f);
         EXPECT_EQ(view->rect().size, expected[i].size);

@@ -1,7 +1,6 @@
 #include "tests/game/scenes/screens.hpp"
 
 #include "engine/ui/scroll_view.hpp"
-#include "game/progress/settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +91,6 @@ TEST(ProgressionScreens, TheRecapDrawsEverySpriteWithNoneTwoAndThreeStars)
 
 namespace {
 
-std::vector<Settings> everyReadingSetting()
-{
-    std::vector<Settings> settings;
-    for (auto size : {Settings::TextSize::Normal, Settings::TextSize::Large, Settings::TextSize::VeryLarge}) {
-        for (bool readingFont : {false, true}) {
-            for (bool highContrast : {false, true})
-                settings.push_back({size, readingFont, highContrast});
-        }
-    }
-    return settings;
-}
-
 // A text (a child of its frame) and what it is written on: its lines keep
 // `room` canvas units clear of the frame's sides and of its top and bottom.
 struct Framed {
@@ -152,19 +139,6 @@ engine::View* viewAt(const std::string& path)
     engine::View* root = engine::findView(path.substr(0, slash));
     return root && slash != std::string::npos ? root->find(path.substr(slash + 1)) : root;
 }
-
-bool inside(const engine::Rect& ink, const engine::Rect& frame, engine::Vec2 room)
-{
-    return ink.x >= frame.x + room.x && ink.x + ink.width <= frame.x + frame.width - room.x && ink.y >= frame.y + room.y
-        && ink.y + ink.height <= frame.y + frame.height - room.y;
-}
-
-std::string shownRect(const engine::Rect& r)
-{
-    return "[" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", "
-        + std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + "]";
-}
-
 }
 
 // In every reading setting, the texts written on a plate, a button or a

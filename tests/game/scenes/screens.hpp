@@ -5,6 +5,7 @@
 #include "app/desktop_game.hpp"
 #include "engine/core/tree.hpp"
 #include "engine/services/clock.hpp"
+#include "game/progress/settings.hpp"
 #include "game/scenes/canvas.hpp"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,55 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game::testing {
+
+// Where the text's lines are drawn, in the backend's pixels: its widest
+// line across, its lines down, placed as its alignment says; a cut text fails.
+inline engine::Rect inkOf(engine::SdlBackend& backend, const engine::View& view)
+{
+    std::optional<engine::TextFit> fit = backend.textFit(view);
+    EXPECT_TRUE(fit) << view.name();
+    EXPECT_FALSE(fit && fit->cut) << view.name() << ": \"" << view.get<engine::Text>()->text << "\" is cut";
+    if (!fit)
+        return {};
+    const engine::Rect box = engine::testing::worldRect(view);
+    const auto alignment = static_cast<int>(view.get<engine::Text>()->alignment);
+    const float width = static_cast<float>(fit->widest);
+    const float height
+        = fit->lines.empty() ? 0.0f : fit->step * static_cast<float>(fit->lines.size() - 1) + fit->lineHeight;
+    // Left, centre, right; then upper, middle, lower, in a world whose y goes up.
+    const float x = box.x + (box.width - width) * static_cast<float>(alignment % 3) / 2.0f;
+    const float y = box.y + (box.height - height) * static_cast<float>(2 - alignment / 3) / 2.0f;
+    return {x, y, width, height};
+}
+
+// Whether `ink` keeps `room` clear of the frame's sides and of its top and bottom.
+inline bool inside(const engine::Rect& ink, const engine::Rect& frame, engine::Vec2 room)
+{
+    return ink.x >= frame.x + room.x && ink.x + ink.width <= frame.x + frame.width - room.x && ink.y >= frame.y + room.y
+        && ink.y + ink.height <= frame.y + frame.height - room.y;
+}
+
+inline std::string shownRect(const engine::Rect& r)
+{
+    return "[" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", "
+        + std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + "]";
+}
+
+// The twelve reading settings: three text sizes, with and without the reading font and the high contrast.
+inline std::vector<Settings> everyReadingSetting()
+{
+    std::vector<Settings> settings;
+    for (auto size : {Settings::TextSize::Normal, Settings::TextSize::Large, Settings::TextSize::VeryLarge}) {
+        for (bool readingFont : {false, true}) {
+            for (bool highContrast : {false, true})
+                settings.push_back({size, readingFont, highContrast});
+        }
+    }
+    return settings;
+}
 
 // The game drawn offscreen at phone size, driven by taps on named views;
 // every frame it shows can be kept as a PNG in $GUICHET_SCREENSHOT_DIR.
@@ -59,25 +107,7 @@ public:
         EXPECT_GT(m_app->frameCount(), 0u);
     }
 
-    // Where the text's lines are drawn, in canvas units: its widest line
-    // across, its lines down, placed as its alignment says.
-    engine::Rect inkOf(const engine::View& view)
-    {
-        std::optional<engine::TextFit> fit = m_backend->textFit(view);
-        EXPECT_TRUE(fit) << view.name();
-        EXPECT_FALSE(fit && fit->cut) << view.name() << ": \"" << view.get<engine::Text>()->text << "\" is cut";
-        if (!fit)
-            return {};
-        const engine::Rect box = engine::testing::worldRect(view);
-        const auto alignment = static_cast<int>(view.get<engine::Text>()->alignment);
-        const float width = static_cast<float>(fit->widest);
-        const float height
-            = fit->lines.empty() ? 0.0f : fit->step * static_cast<float>(fit->lines.size() - 1) + fit->lineHeight;
-        // Left, centre, right; then upper, middle, lower, in a world whose y goes up.
-        const float x = box.x + (box.width - width) * static_cast<float>(alignment % 3) / 2.0f;
-        const float y = box.y + (box.height - height) * static_cast<float>(2 - alignment / 3) / 2.0f;
-        return {x, y, width, height};
-    }
+    engine::Rect inkOf(const engine::View& view) { return testing::inkOf(*m_backend, view); }
 
 private:
     engine::FrameDriver driver() { return {*m_app, m_clock}; }

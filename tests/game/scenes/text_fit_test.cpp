@@ -1,4 +1,5 @@
 #include "tests/game/scenes/desk.hpp"
+#include "tests/game/scenes/screens.hpp"
 
 #include "app/desktop_game.hpp"
 #include "engine/ui/text.hpp"
@@ -86,11 +87,18 @@ protected:
     template<typename P>
     void expectPagesWhole(P& popup, const std::function<void()>& fill)
     {
+        firstPage(popup, fill);
+        expectLaterPagesWhole(popup);
+    }
+
+    // The popup emptied, filled by `fill` and turned to its first page.
+    template<typename P>
+    static void firstPage(P& popup, const std::function<void()>& fill)
+    {
         popup.DestroyPopupStringsAndViews();
         popup._firstTime = true;
         fill();
         popup.NextPage();
-        expectLaterPagesWhole(popup);
     }
 
     // The page shown and every page after it.
@@ -108,6 +116,9 @@ protected:
     }
 
     void expectEveryPopupWhole();
+
+    template<typename P>
+    void expectPagesOnPanel(P& popup, const char* closeButton, const std::function<void()>& showFirstPage);
 
     engine::ManualClock m_clock;
     engine::ScopedClock m_scopedClock {m_clock};
@@ -196,4 +207,78 @@ TEST_F(TextFit, EveryEntryDocumentAndFolderLabelShowsWhole)
         }
     }
     EXPECT_GT(m_checked, 250);
+}
+
+namespace {
+
+// Where a popup's title may be drawn: on its header band, right of the
+// emblem, left of the close button and above the band's gold edge.
+engine::Rect titleBand(const engine::View& header, const engine::View& close)
+{
+    const engine::Rect band = engine::testing::worldRect(header);
+    const float left = band.x + 0.1f * band.width;
+    const float right = engine::testing::worldRect(close).x - 8.0f;
+    return {left, band.y + 0.1f * band.height, right - left, 0.9f * band.height};
+}
+
+}
+
+// Every page of the popup, from the first one `showFirstPage` shows: every
+// line is drawn in the font the settings choose, the title keeps to its
+// band, the lines below it lie under the band and on the panel.
+template<typename P>
+void TextFit::expectPagesOnPanel(P& popup, const char* closeButton, const std::function<void()>& showFirstPage)
+{
+    showFirstPage();
+    const engine::View& header = *popup._firstPageHeader.get();
+    const engine::Rect band = engine::testing::worldRect(header);
+    const engine::Rect panel = engine::testing::worldRect(*popup.view());
+    const engine::Rect title = titleBand(header, *popup.view()->find(closeButton));
+    for (int page = 0; page < 10; ++page) {
+        for (const auto& ref : popup.popupViews) {
+            const engine::View& line = *ref.get();
+            const engine::Rect ink = game::testing::inkOf(*m_backend, line);
+            const engine::Text& text = *line.get<engine::Text>();
+            const std::string shown = line.name() + " \"" + text.text + "\" drawn at " + game::testing::shownRect(ink);
+            EXPECT_TRUE(m_backend->fontCovers(text.shownFont(), text.text)) << shown << ", not in " << text.shownFont();
+            if (line.name().starts_with("Title")) {
+                EXPECT_TRUE(game::testing::inside(ink, title, {0, 0}))
+                    << shown << " out of " << game::testing::shownRect(title);
+                continue;
+            }
+            EXPECT_TRUE(game::testing::inside(ink, panel, {45, 0}))
+                << shown << " off " << game::testing::shownRect(panel);
+            if (header.activeInHierarchy()) {
+                EXPECT_LE(ink.y + ink.height, band.y) << shown << " on the band " << game::testing::shownRect(band);
+            }
+        }
+        engine::View* next = popup._nextPopupPageButton.get();
+        if (!next || !next->activeSelf())
+            return;
+        popup.NextPage();
+    }
+    ADD_FAILURE() << "the popup pages on and on";
+}
+
+TEST_F(TextFit, InEveryReadingSettingPopupTitlesKeepToTheirBandAndLinesToThePanel)
+{
+    for (int level = 1; level <= kLevels; ++level) {
+        startLevel(level);
+        engine::View& folder = *GameManager::instance->_allFolders.front().get();
+        auto& instructions = *folder.find("Popups/Instructions")->get<InstructionsPopup>();
+        auto& report = *folder.find("Popups/Report")->get<InconsistenciesPopup>();
+        NotificationPopup& notification = *NotificationPopup::instance.get();
+        for (const Settings& settings : game::testing::everyReadingSetting()) {
+            SCOPED_TRACE("level " + std::to_string(level) + " in " + SettingsFile::encode(settings));
+            ReadingComfort::apply(settings);
+            expectPagesOnPanel(
+                instructions, "Close", [&] { firstPage(instructions, [&] { instructions.GenerateStrings(); }); });
+            for (auto button : {Buttons::BUTTON::ACCEPTBUTTON, Buttons::BUTTON::REJECTBUTTON})
+                expectPagesOnPanel(
+                    report, "Close", [&] { firstPage(report, [&] { report.GenerateStrings(button); }); });
+            expectPagesOnPanel(
+                notification, "CloseNotificationButton", [&] { notification.GenerateNotification(level - 1); });
+        }
+    }
+    ReadingComfort::apply({});
 }
