@@ -263,8 +263,8 @@ def school():
             h = rnd.randint(80, 110)
             b.append(rect(x, y0 + 118 - h, w, h, rnd.choice(("#d2423c", "#3a78c2", "#2e9e4f", "#f2b632", "#7b4f9a", "#e07a3a"))))
             x += w + 2
-    # clock, globe and children's drawings
-    b += wall_clock(950, 170, 70)
+    # clock above the bookshelf, clear of the desk's date plate and sound switch; globe and children's drawings
+    b += wall_clock(125, 205, 55)
     b += [rect(960, 640, 10, 50, "#6b4228"), ellipse(965, 694, 50, 12, "#6b4228"), circle(965, 580, 60, "#4aa3d8"),
           path("M930 540Q960 530 970 560Q990 580 960 600Q940 620 925 590Z", fill="#5bb36a"), path("M990 550Q1010 570 995 600", stroke="#5bb36a", stroke_width=14, stroke_linecap="round"),
           path("M900 580A66 66 0 0 1 1030 580", stroke="#b89a4a", stroke_width=6, transform="rotate(-20 965 580)")]
