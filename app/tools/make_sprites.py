@@ -74,6 +74,14 @@ def check_tree(root):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--check":
         return check_tree(sys.argv[2])
+    usage = __doc__.split("\n\n")[0]
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(usage)
+        return 0
+    # An option is never an output folder: the sprites would land in ./--whatever.
+    if len(sys.argv) > 2 or (len(sys.argv) == 2 and sys.argv[1].startswith("-")):
+        print(usage, file=sys.stderr)
+        return 2
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites")
     out = Writer(os.path.normpath(root))
     layout = {"units": "viewBox units of the sprite, origin top-left, rectangles are [x, y, width, height]",
@@ -158,4 +166,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
