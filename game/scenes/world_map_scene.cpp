@@ -245,7 +245,9 @@ void addOptions(engine::View* screen, engine::View* bar)
     caption(menu, "SoundLabel", "Son et musique", 50, {500, 90}, {-110, 300}, kInk);
     addMuteButton(menu, {280, 300})->setLocalScale({1.3f, 1.3f});
     addReadingOptions(menu);
-    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts et les notifications.", 40, {760, 200}, {0, -260}, kInk);
+    // Between the last row and the reset button, clear of both.
+    caption(menu, "ResetText", "Effacer les étoiles, les niveaux ouverts et les notifications.", 40, {760, 150},
+        {0, -278}, kInk);
     engine::View* reset = image(menu, "ResetButton", "ui/button_wide_red", {620, 150}, {0, -450});
     caption(reset, "Label", "Tout effacer", 54, {520, 100}, {0, 4});
 
@@ -254,7 +256,8 @@ void addOptions(engine::View* screen, engine::View* bar)
     controller->AreYouSure = dialog;
     reset->add<engine::Button>()->bind(controller, &AreyouSureController::ResetAllPlayerData);
     caption(dialog, "Question", "Tout effacer ?", 70, {700, 110}, {0, 200}, kInk);
-    caption(dialog, "Warning", "Votre progression sera perdue\net la partie reprendra au début.", 40, {720, 200}, {0, 50}, kInk);
+    caption(dialog, "Warning", "Votre progression sera perdue\net la partie reprendra au début.", 40, {720, 150},
+        {0, 55}, kInk);
     engine::View* yes = button(dialog, "ResetYesButton", "ui/button_accept", {190, 190}, {-170, -150}, controller,
         &AreyouSureController::Imsure);
     caption(yes, "Label", "Oui", 44, {200, 60}, {0, -130}, kInk);

@@ -99,12 +99,19 @@ struct Framed {
     engine::Vec2 room;
 };
 
+// A text and a view beside it, a button or another text, that its lines keep clear of.
+struct Apart {
+    const char* text;
+    const char* other;
+};
+
 struct Screen {
     const char* name;
     int firstScene;
     PlayerData record;
     std::vector<const char*> taps;
     std::vector<Framed> texts;
+    std::vector<Apart> apart = {};
 };
 
 std::vector<Screen> framedScreens()
@@ -128,7 +135,13 @@ std::vector<Screen> framedScreens()
         {"map", kFirstScene, fresh, {"StartButton"}, map},
         {"notifications", kFirstScene, halfway(), {"StartButton", "CloseNotificationButton", "NotificationsButton"},
             entries},
-        {"options", kFirstScene, fresh, {"StartButton", "OptionsButton"}, options},
+        {"options", kFirstScene, fresh, {"StartButton", "OptionsButton"}, options,
+            {{"MapScreen/OptionsMenu/ResetText", "MapScreen/OptionsMenu/HighContrastButton"},
+                {"MapScreen/OptionsMenu/ResetText", "MapScreen/OptionsMenu/ResetButton"}}},
+        {"reset dialog", kFirstScene, fresh, {"StartButton", "OptionsButton", "ResetButton"}, {},
+            {{"MapScreen/AreYouSure/Warning", "MapScreen/AreYouSure/Question"},
+                {"MapScreen/AreYouSure/Warning", "MapScreen/AreYouSure/ResetYesButton"},
+                {"MapScreen/AreYouSure/Warning", "MapScreen/AreYouSure/ResetNoButton"}}},
         {"recap", kRecapScene, recapOf(1, 10), {}, {{kRecap, "Result", {100, 0}}}},
     };
 }
@@ -139,10 +152,16 @@ engine::View* viewAt(const std::string& path)
     engine::View* root = engine::findView(path.substr(0, slash));
     return root && slash != std::string::npos ? root->find(path.substr(slash + 1)) : root;
 }
+
+bool apart(const engine::Rect& a, const engine::Rect& b, float gap)
+{
+    return a.x + a.width + gap <= b.x || b.x + b.width + gap <= a.x || a.y + a.height + gap <= b.y
+        || b.y + b.height + gap <= a.y;
+}
 }
 
 // In every reading setting, the texts written on a plate, a button or a
-// panel show whole and keep clear of its edges.
+// panel show whole and keep clear of its edges and of the views beside them.
 TEST(ProgressionScreens, InEveryReadingSettingFramedTextsKeepClearOfTheirFrame)
 {
     for (const Screen& screen : framedScreens()) {
@@ -167,6 +186,16 @@ TEST(ProgressionScreens, InEveryReadingSettingFramedTextsKeepClearOfTheirFrame)
                 EXPECT_TRUE(inside(ink, around, framed.room))
                     << framed.frame << "/" << framed.text << ": \"" << text->get<engine::Text>()->text << "\" drawn at "
                     << shownRect(ink) << " in " << shownRect(around);
+            }
+            for (const Apart& pair : screen.apart) {
+                engine::View* text = viewAt(pair.text);
+                engine::View* other = viewAt(pair.other);
+                ASSERT_TRUE(text && other) << pair.text << " beside " << pair.other;
+                const engine::Rect ink = screens.inkOf(*text);
+                const engine::Rect beside
+                    = other->get<engine::Text>() ? screens.inkOf(*other) : engine::testing::worldRect(*other);
+                EXPECT_TRUE(apart(ink, beside, 8)) << pair.text << " drawn at " << shownRect(ink) << " touches "
+                                                   << pair.other << " at " << shownRect(beside);
             }
         }
     }
