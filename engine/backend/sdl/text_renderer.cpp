@@ -242,7 +242,8 @@ bool TextRenderer::covers(const std::string& name, std::string_view text)
         Uint32 code = length == 1 ? byte : byte & (0x3F >> (length - 1));
         for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        if (!TTF_GlyphIsProvided32(face, code))
+        // Line breaks split the text before any glyph is drawn.
+        if (code != '\n' && !TTF_GlyphIsProvided32(face, code))
             return false;
         i += static_cast<std::size_t>(length);
     }

@@ -487,9 +487,10 @@ TEST_F(Screenshot, EveryTableFontHasTheFrenchLettersAndSigns)
     EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();
 }
 
+// A line break is no glyph: a text of two lines keeps the reading font.
 TEST_F(Screenshot, TheReadingFontsHaveTheFrenchLetters)
 {
-    const std::string french = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ•«»’€°";
+    const std::string french = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ•–«»’€°\nÉ";
     for (const char* font : {"OpenDyslexic", "OpenDyslexic Bold"})
         EXPECT_TRUE(m_backend->fontCovers(font, french)) << font;
     EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();

@@ -67,7 +67,8 @@ protected:
 
     engine::FrameDriver driver() { return {*m_app, m_clock}; }
 
-    // Fails on a text of the view's tree that is cut or smaller than `smallest`.
+    // Fails on a text of the view's tree that is cut, smaller than `smallest`
+    // or drawn in another font than the one the reading settings choose.
     void expectWhole(engine::View& root, int smallest)
     {
         eachText(root, [&](engine::View& view) {
@@ -76,6 +77,8 @@ protected:
             ASSERT_TRUE(fit) << pathOf(view);
             ++m_checked;
             EXPECT_FALSE(fit->cut) << pathOf(view) << ": \"" << text << "\" is cut";
+            const std::string& font = view.get<engine::Text>()->shownFont();
+            EXPECT_TRUE(m_backend->fontCovers(font, text)) << pathOf(view) << ": \"" << text << "\" is not in " << font;
             const int floor = view.name().starts_with("Label_") ? std::min(kSmallestLabel, smallest) : smallest;
             if (m_checkSmallest) {
                 EXPECT_GE(fit->pixelSize, floor) << pathOf(view) << ": \"" << text << "\"";
