@@ -254,6 +254,11 @@ std::size_t SdlBackend::textureBytes() const
     return m_sprites->bytes() + m_texts->bytes();
 }
 
+std::size_t SdlBackend::recountTextureBytes() const
+{
+    return m_sprites->recountBytes() + m_texts->recountBytes();
+}
+
 std::optional<TextFit> SdlBackend::textFit(const View& view)
 {
     const Text* text = view.get<Text>();

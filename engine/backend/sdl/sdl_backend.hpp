@@ -100,6 +100,8 @@ public:
     std::size_t rasterisations() const;
     // The bytes held by the sprites' and the texts' textures.
     std::size_t textureBytes() const;
+    // The same added up texture by texture, for tests of the running counts.
+    std::size_t recountTextureBytes() const;
     // For tools and benchmarks that draw beside the display tree.
     SDL_Renderer* renderer() const { return m_renderer; }
     // What the last frame drawn drew, call by call.

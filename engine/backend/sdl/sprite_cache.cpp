@@ -107,6 +107,7 @@ std::optional<SpriteCache::Entry> SpriteCache::load(const std::string& name)
             return std::nullopt;
         }
         entry.sizes.push_back({0, 0, *texture});
+        m_bytes += texture->bytes();
     }
     SDL_FreeSurface(surface);
     return entry;
@@ -171,10 +172,11 @@ const SpriteCache::Texture* SpriteCache::texture(const std::string& name, int wi
     if (!made)
         return nullptr;
     found->sizes.push_back({width, height, *made, m_frame});
+    m_bytes += made->bytes();
     return &found->sizes.back().texture;
 }
 
-std::size_t SpriteCache::bytes() const
+std::size_t SpriteCache::recountBytes() const
 {
     std::size_t total = 0;
     for (const auto& [name, entry] : m_entries) {
@@ -193,15 +195,16 @@ void SpriteCache::endFrame(std::size_t budget)
                 unused.push_back({sized.lastFrame, sized.texture.bytes()});
         }
     }
-    const std::uint64_t before = evictBefore(std::move(unused), bytes(), budget, m_frame, kKeepFrames);
+    const std::uint64_t before = evictBefore(std::move(unused), m_bytes, budget, m_frame, kKeepFrames);
     ++m_frame;
     for (auto& [name, entry] : m_entries) {
         if (!entry.svg)
             continue;
-        std::erase_if(entry.sizes, [before](const Sized& sized) {
+        std::erase_if(entry.sizes, [this, before](const Sized& sized) {
             if (sized.lastFrame >= before)
                 return false;
             SDL_DestroyTexture(sized.texture.texture);
+            m_bytes -= sized.texture.bytes();
             return true;
         });
     }

@@ -41,8 +41,10 @@ public:
     void endFrame(std::size_t budget);
     // How many times a file was decoded or rasterised.
     std::size_t rasterisations() const { return m_rasterisations; }
-    // The bytes of every texture held.
-    std::size_t bytes() const;
+    // The bytes of every texture held, counted as they come and go.
+    std::size_t bytes() const { return m_bytes; }
+    // The same added up texture by texture, for tests of the running count.
+    std::size_t recountBytes() const;
 
 private:
     struct Sized {
@@ -69,6 +71,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;
     std::size_t m_rasterisations = 0;
+    std::size_t m_bytes = 0;
     std::uint64_t m_frame = 0;
 };
 

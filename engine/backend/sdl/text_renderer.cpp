@@ -166,8 +166,10 @@ const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
     cached.lastFrame = m_frame;
     if (fresh || !matches(cached, text, frame)) {
         SDL_DestroyTexture(cached.block.texture);
+        m_bytes -= cached.block.bytes();
         cached.key = keyFor(text, frame);
         cached.block = rasterise(cached.key);
+        m_bytes += cached.block.bytes();
     }
     return cached.block.texture ? &cached.block : nullptr;
 }
@@ -250,7 +252,7 @@ bool TextRenderer::covers(const std::string& name, std::string_view text)
     return true;
 }
 
-std::size_t TextRenderer::bytes() const
+std::size_t TextRenderer::recountBytes() const
 {
     std::size_t total = 0;
     for (const auto& [key, cached] : m_blocks)
@@ -265,12 +267,13 @@ void TextRenderer::endFrame(std::size_t budget)
         if (cached.lastFrame < m_frame)
             unused.push_back({cached.lastFrame, cached.block.bytes()});
     }
-    const std::uint64_t before = evictBefore(std::move(unused), bytes(), budget, m_frame, kKeepFrames);
+    const std::uint64_t before = evictBefore(std::move(unused), m_bytes, budget, m_frame, kKeepFrames);
     ++m_frame;
-    std::erase_if(m_blocks, [before](auto& entry) {
+    std::erase_if(m_blocks, [this, before](auto& entry) {
         if (entry.second.lastFrame >= before)
             return false;
         SDL_DestroyTexture(entry.second.block.texture);
+        m_bytes -= entry.second.block.bytes();
         return true;
     });
 }

@@ -53,8 +53,10 @@ public:
     // drawn in this frame while the blocks take over `budget` bytes.
     void endFrame(std::size_t budget);
     std::size_t rasterisations() const { return m_rasterisations; }
-    // The bytes of every block held.
-    std::size_t bytes() const;
+    // The bytes of every block held, counted as they come and go.
+    std::size_t bytes() const { return m_bytes; }
+    // The same added up block by block, for tests of the running count.
+    std::size_t recountBytes() const;
 
 private:
     // The layout's key and the colour: glyphs are rasterised in the colour,
@@ -91,6 +93,7 @@ private:
     std::unordered_map<std::uint64_t, Cached> m_blocks;
     std::uint64_t m_frame = 0;
     std::size_t m_rasterisations = 0;
+    std::size_t m_bytes = 0;
 };
 
 }
