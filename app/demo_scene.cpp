@@ -73,8 +73,8 @@ class FillPulse : public engine::Cloneable<FillPulse> {
 protected:
     void onUpdate() override
     {
-        double t = engine::App::current()->time();
-        view()->get<engine::Image>()->fillAmount = static_cast<float>(0.5 + 0.5 * std::sin(t * 1.5));
+        if (auto* image = view()->get<engine::Image>())
+            image->fillAmount = static_cast<float>(0.5 + 0.5 * std::sin(engine::App::current()->time() * 1.5));
     }
 };
 

@@ -55,12 +55,9 @@ float canvasScale(const engine::View& view)
     return std::max(1e-3f, std::hypot(toWorld.a, toWorld.b));
 }
 
-engine::View* bar(engine::View* parent, engine::Color colour, engine::Vec2 size, engine::Vec2 position)
+void bar(engine::View* parent, engine::Color colour, engine::Vec2 size, engine::Vec2 position)
 {
-    engine::View* view = build::image(parent, "Edge", "", size, position);
-    view->get<engine::Image>()->color = colour;
-    view->get<engine::Image>()->tapBlocking = false;
-    return view;
+    build::image(parent, "Edge", "", size, position, {colour, false});
 }
 
 // Four bars along the edges of the view's rect, as its last child.
@@ -86,10 +83,8 @@ void badge(engine::View* view, engine::Color colour)
         return;
     engine::Rect rect = view->localRect();
     float size = kBadgeSize / canvasScale(*view);
-    engine::View* mark = build::image(view, ReportMarks::kBadgeName, "ui/mark_badge", {size, size},
-        {rect.width / 2 - size / 3, rect.height / 2 - size / 3});
-    mark->get<engine::Image>()->color = colour;
-    mark->get<engine::Image>()->tapBlocking = false;
+    build::image(view, ReportMarks::kBadgeName, "ui/mark_badge", {size, size},
+        {rect.width / 2 - size / 3, rect.height / 2 - size / 3}, {colour, false});
 }
 
 }
@@ -124,15 +119,21 @@ void ReportMarks::onUpdate()
         mark();
 }
 
+const LevelDocuments* ReportMarks::documentSet() const
+{
+    const Folder* folder = view()->get<Folder>();
+    return folder ? folder->_documents.get() : nullptr;
+}
+
 ReportMarks::Target ReportMarks::targetOf(const ReportFinding& finding) const
 {
     Target target;
     engine::View* holder = documents.get();
-    const Folder* folder = view()->get<Folder>();
-    const LevelDocuments* set = folder ? folder->_documents.get() : nullptr;
+    const LevelDocuments* set = documentSet();
     if (!holder || holder->childCount() < 2 || !set || finding.record >= set->_documentsMicroInfoDict.size())
         return target;
-    const StringValidityPairList& record = *set->_documentsMicroInfoDict[finding.record];
+    target.record = set->_documentsMicroInfoDict[finding.record].get();
+    const StringValidityPairList& record = *target.record;
     const std::string& key = record.documentMainInfo.key;
     engine::View* closedLayer = holder->child(0);
     engine::View* openedLayer = holder->child(1);
@@ -158,25 +159,19 @@ ReportMarks::Target ReportMarks::targetOf(const ReportFinding& finding) const
     return target;
 }
 
-engine::View* ReportMarks::emptySlot(const ReportFinding& finding, int index)
+engine::View* ReportMarks::emptySlot(const StringValidityPairList& record, engine::Vec2 place)
 {
     engine::View* closedLayer = documents->child(0);
-    const LevelDocuments& set = *view()->get<Folder>()->_documents;
-    const StringValidityPairList& record = *set._documentsMicroInfoDict[finding.record];
     const std::string name = "MissingSlot_" + record.documentMainInfo.key;
     if (engine::View* existing = childNamed(closedLayer, name))
         return existing;
-    // The desk grid's places after the documents laid out.
-    engine::View* slot
-        = build::image(closedLayer, name, "", DeskGrid::kSlotSize, set.spareSlot(static_cast<std::size_t>(index)));
-    slot->get<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.6f};
+    engine::View* slot = build::image(closedLayer, name, "", DeskGrid::kSlotSize, place, {{1.0f, 1.0f, 1.0f, 0.6f}});
     slot->setAnchorMin({0.5f, 0.0f});
     slot->setAnchorMax({0.5f, 0.0f});
     slot->setPivot({0.5f, 0.0f});
-    engine::View* label = build::text(slot, "Name", record.documentMainInfo.frenchName,
-        {34, "Passport Bold", colour(), engine::TextAlignment::MiddleCenter},
+    build::text(slot, "Name", record.documentMainInfo.frenchName,
+        {34, "Passport Bold", colour(), engine::TextAlignment::MiddleCenter, 20},
         {DeskGrid::kSlotSize.x - 30, DeskGrid::kSlotSize.y - 60});
-    label->get<engine::Text>()->minFontSize = 20;
     return slot;
 }
 
@@ -185,16 +180,20 @@ void ReportMarks::mark()
     m_marked = true;
     engine::View* holder = documents.get();
     InconsistenciesPopup* popup = report.get();
-    if (!holder || holder->childCount() < 2 || !popup)
+    const LevelDocuments* set = documentSet();
+    if (!holder || holder->childCount() < 2 || !popup || !set)
         return;
     holder->setActive(true);
     holder->child(0)->setActive(true);
     holder->child(1)->setActive(true);
-    int missing = 0;
+    std::size_t missing = 0;
     for (const ReportFinding& finding : popup->findings) {
         Target target = targetOf(finding);
+        if (!target.record)
+            continue;
         if (!target.closed && !target.opened) {
-            engine::View* slot = emptySlot(finding, missing++);
+            // The desk grid's places after the documents laid out.
+            engine::View* slot = emptySlot(*target.record, set->spareSlot(missing++));
             outline(slot, colour());
             badge(slot, colour());
             continue;

@@ -10,7 +10,9 @@
 namespace game {
 
 class InconsistenciesPopup;
+class LevelDocuments;
 struct ReportFinding;
+class StringValidityPairList;
 
 // Once the report of a wrong decision is closed, shows the documents again
 // and marks on them what it listed: a badge on the closed view of each
@@ -37,6 +39,8 @@ protected:
 
 private:
     struct Target {
+        // The listed document's record; none when the finding names no document of the folder.
+        const StringValidityPairList* record = nullptr;
         engine::View* closed = nullptr;
         engine::View* opened = nullptr;
         engine::View* field = nullptr;
@@ -45,8 +49,10 @@ private:
     };
 
     void mark();
+    const LevelDocuments* documentSet() const;
     Target targetOf(const ReportFinding& finding) const;
-    engine::View* emptySlot(const ReportFinding& finding, int index);
+    // The outlined place of a missing document, made once.
+    engine::View* emptySlot(const StringValidityPairList& record, engine::Vec2 place);
     engine::Color colour() const;
 
     bool m_marked = false;

@@ -89,10 +89,10 @@ void addLabels(engine::View* view, const SpriteLayout& layout, const std::map<st
             strip.height *= 1.3f;
         }
         const float size = look.size > 0 ? look.size : rect->second.height * 0.9f;
+        const int fontSize = static_cast<int>(size * scale.y);
         engine::View* text = build::text(view, "Label_" + field, label,
-            {static_cast<int>(size * scale.y), look.font.empty() ? kLabelFont : look.font.c_str(),
-                look.color.value_or(layout.textColor), alignmentOf(look.align)});
-        text->get<engine::Text>()->minFontSize = text->get<engine::Text>()->fontSize * 4 / 5;
+            {fontSize, look.font.empty() ? kLabelFont : look.font.c_str(), look.color.value_or(layout.textColor),
+                alignmentOf(look.align), fontSize * 4 / 5});
         place(text, layout, strip, scale);
     }
 }
@@ -101,10 +101,9 @@ void addLabels(engine::View* view, const SpriteLayout& layout, const std::map<st
 void headerTitle(engine::View* view, const SpriteLayout& layout, engine::Vec2 scale, const char* title)
 {
     const engine::Rect& rect = layout.field("title");
+    const int fontSize = static_cast<int>(rect.height * scale.y * 0.7f);
     engine::View* text = build::text(view, "Label_title", title,
-        {static_cast<int>(rect.height * scale.y * 0.7f), kLabelFont, {1, 1, 1, 1},
-            engine::TextAlignment::MiddleLeft});
-    text->get<engine::Text>()->minFontSize = text->get<engine::Text>()->fontSize * 4 / 5;
+        {fontSize, kLabelFont, {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft, fontSize * 4 / 5});
     place(text, layout, rect, scale);
 }
 

@@ -172,8 +172,8 @@ PopupChrome popupPanel(engine::View* parent, const std::string& name, const char
     engine::View* shield = chrome.panel->addChild("Shield");
     shield->setSize({kCanvasSize.x / kPopupScale, kCanvasSize.y / kPopupScale});
     shield->add<engine::TapShield>();
-    chrome.header = build::image(chrome.panel, "Header", headerSprite, {kPopupPanel.x, 160}, {0, 420});
-    chrome.header->get<engine::Image>()->tapBlocking = false;
+    chrome.header
+        = build::image(chrome.panel, "Header", headerSprite, {kPopupPanel.x, 160}, {0, 420}, build::kLetsTapsThrough);
     chrome.close = build::image(chrome.panel, "Close", "ui/button_close", {72, 72}, {312, 486});
     chrome.nextPage = build::image(chrome.panel, "NextPage", "ui/button_page_next", {90, 90}, {250, -440});
     return chrome;
@@ -200,15 +200,13 @@ void buildCue(FolderParts& parts)
 {
     engine::View* holder = parts.root->addChild("Cue");
     build::stretch(holder);
-    engine::View* panel = build::image(holder, "CuePanel", "ui/cue_panel", {640, 150}, {-120, 815});
+    engine::View* panel
+        = build::image(holder, "CuePanel", "ui/cue_panel", {640, 150}, {-120, 815}, build::kLetsTapsThrough);
     panel->setLocalScale({0.8f, 0.8f});
-    panel->get<engine::Image>()->tapBlocking = false;
     panel->setActive(false);
-    engine::View* icon = build::image(panel, "Icon", "", {110, 110}, {-225, 4});
-    icon->get<engine::Image>()->tapBlocking = false;
+    engine::View* icon = build::image(panel, "Icon", "", {110, 110}, {-225, 4}, build::kLetsTapsThrough);
     engine::View* label = build::text(panel, "Label", "",
-        {56, "Passport Bold", {0.15f, 0.2f, 0.29f, 1.0f}, engine::TextAlignment::MiddleLeft}, {430, 110}, {65, 4});
-    label->get<engine::Text>()->minFontSize = 36;
+        {56, "Passport Bold", {0.15f, 0.2f, 0.29f, 1.0f}, engine::TextAlignment::MiddleLeft, 36}, {430, 110}, {65, 4});
     parts.cue = holder->add<DecisionCue>([&](DecisionCue& cue) {
         cue.panel = panel;
         cue.icon = icon->get<engine::Image>();
@@ -250,11 +248,9 @@ struct LabelSize {
 engine::View* coverLabel(engine::View* parent, const std::string& name, const SpriteLayout& art, LabelSize size)
 {
     const engine::Rect& field = art.field("label");
-    engine::View* label = build::text(parent, name, "",
-        {size.size, "Passport Bold", art.textColor, engine::TextAlignment::MiddleCenter}, {field.width, field.height},
-        art.centreOf(field));
-    label->get<engine::Text>()->minFontSize = size.smallest;
-    return label;
+    return build::text(parent, name, "",
+        {size.size, "Passport Bold", art.textColor, engine::TextAlignment::MiddleCenter, size.smallest},
+        {field.width, field.height}, art.centreOf(field));
 }
 
 void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
@@ -288,8 +284,8 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
     parts.next->add<NextButton>();
     engine::View* label = coverLabel(parts.closedFolder, "Label", inputs.art.at("folder.closed"),
         {kFolderLabelSize, kFolderLabelSmallest});
-    engine::View* tag = build::image(parts.decisionButtons, "CaseTag", "ui/case_tag", {480, 170}, {0, -790});
-    tag->get<engine::Image>()->tapBlocking = false;
+    engine::View* tag
+        = build::image(parts.decisionButtons, "CaseTag", "ui/case_tag", {480, 170}, {0, -790}, build::kLetsTapsThrough);
     engine::View* deskLabel = coverLabel(tag, "Label", inputs.art.at("ui.case_tag"), {40, 30});
     parts.closedFolder->add<FolderCover>([&](FolderCover& c) {
         c._folder = parts.root;

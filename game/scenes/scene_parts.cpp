@@ -48,8 +48,7 @@ engine::View* addCanvas(engine::Scene& scene)
 
 engine::View* addMuteButton(engine::View* parent, engine::Vec2 position)
 {
-    engine::View* button = image(parent, "Mute", "", {120, 120}, position);
-    button->get<engine::Image>()->color = {1, 1, 1, 0};
+    engine::View* button = image(parent, "Mute", "", {120, 120}, position, {{1, 1, 1, 0}});
     image(button, "Icon", "ui/sound_on", {120, 120});
     button->add<MuteSound>([](MuteSound& mute) {
         mute.NotMutedSprite = "ui/sound_on";
@@ -61,11 +60,8 @@ engine::View* addMuteButton(engine::View* parent, engine::Vec2 position)
 engine::View* caption(engine::View* parent, const std::string& name, const std::string& content, int fontSize,
     engine::Vec2 size, engine::Vec2 position, engine::Color color)
 {
-    engine::View* view =
-        text(parent, name, content, {fontSize, "Passport Bold", color, engine::TextAlignment::MiddleCenter}, size, position);
     // Longer texts, or a larger font on another system, shrink rather than lose a line.
-    view->get<engine::Text>()->minFontSize = fontSize * 3 / 5;
-    return view;
+    return text(parent, name, content,
+        {fontSize, "Passport Bold", color, engine::TextAlignment::MiddleCenter, fontSize * 3 / 5}, size, position);
 }
-
 }

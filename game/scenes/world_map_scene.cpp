@@ -88,11 +88,10 @@ engine::View* addTown(engine::View* screen)
     engine::View* worldMap = screen->addChild("WorldMap");
     worldMap->setSize(kCanvasSize);
     worldMap->add<engine::ScrollView>();
-    engine::View* town = image(worldMap, "Town", "map/town", kTownSize);
-    town->setTag("Map");
     // Level 1 at the bottom of the screen; the way to the later offices leads up.
-    town->setLocalPosition({0, (kTownSize.y - kCanvasSize.y) / 2});
-    town->get<engine::Image>()->tapBlocking = false;
+    engine::View* town = image(
+        worldMap, "Town", "map/town", kTownSize, {0, (kTownSize.y - kCanvasSize.y) / 2}, build::kLetsTapsThrough);
+    town->setTag("Map");
     town->add<SliderDyn>();
     // NOTE: after SliderDyn, which makes the town the scroll content on the same first frame.
     town->add<MapFocus>();
@@ -145,8 +144,7 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
     engine::View* opener = addCornerButton(bar, "NotificationsButton", "ui/button_notifications", {-420, 0});
     auto* notifications = opener->add<NotificationsButton>();
     opener->add<engine::Button>()->bind(notifications, &NotificationsButton::OpenNotificationsMenu);
-    engine::View* bubble = image(opener, "Counter", "ui/counter", {76, 76}, {52, 52});
-    bubble->get<engine::Image>()->tapBlocking = false;
+    engine::View* bubble = image(opener, "Counter", "ui/counter", {76, 76}, {52, 52}, build::kLetsTapsThrough);
     caption(bubble, "NotificationsNumber", "0", 36, {48, 52})->add<NotificationsNumber>();
     engine::View* menu = addNotificationsMenu(screen, content, notifications);
     notifications->notificationsMenu = menu;
@@ -159,10 +157,8 @@ void addNotifications(engine::View* screen, const GameContent& content, engine::
     // The shade takes every tap around and on the panel: only the buttons close or turn the page.
     engine::View* shade = image(popupView, "Shade", "ui/shade", {kCanvasSize.x / kPopupScale, kCanvasSize.y / kPopupScale});
     shade->add<engine::TapShield>();
-    engine::View* panel = image(popupView, "Sheet", "ui/popup_panel", {640, 1000});
-    panel->get<engine::Image>()->tapBlocking = false;
-    engine::View* header = image(popupView, "Header", "ui/popup_header", {640, 160}, {0, 420});
-    header->get<engine::Image>()->tapBlocking = false;
+    engine::View* panel = image(popupView, "Sheet", "ui/popup_panel", {640, 1000}, {}, build::kLetsTapsThrough);
+    engine::View* header = image(popupView, "Header", "ui/popup_header", {640, 160}, {0, 420}, build::kLetsTapsThrough);
     engine::View* close = image(popupView, "CloseNotificationButton", "ui/button_close", {72, 72}, {312, 486});
     engine::View* nextPage = image(popupView, "NextNotificationPageButton", "ui/button_page_next", {90, 90}, {250, -440});
     auto* popup = popupView->add<NotificationPopup>([&](NotificationPopup& p) {

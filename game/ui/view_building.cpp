@@ -5,12 +5,16 @@
 namespace game::build {
 
 engine::View* image(engine::View* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
-    engine::Vec2 position)
+    engine::Vec2 position, const ImageStyle& style)
 {
     engine::View* view = parent->addChild(name);
     view->setSize(size);
     view->setLocalPosition(position);
-    view->add<engine::Image>()->sprite = sprite;
+    view->add<engine::Image>([&](engine::Image& i) {
+        i.sprite = sprite;
+        i.color = style.color;
+        i.tapBlocking = style.tapBlocking;
+    });
     return view;
 }
 
@@ -26,6 +30,7 @@ engine::View* text(engine::View* parent, const std::string& name, const std::str
         t.fontSize = style.fontSize;
         t.color = style.color;
         t.alignment = style.alignment;
+        t.minFontSize = style.minFontSize;
     });
     return view;
 }

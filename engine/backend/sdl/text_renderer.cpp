@@ -201,19 +201,25 @@ TextRenderer::Block TextRenderer::rasterise(const Key& key)
     if (!fitted || fitted->lines.empty())
         return {};
     TTF_Font* face = font(key.font, fitted->pixelSize);
+    if (!face)
+        return {};
     ++m_rasterisations;
     const std::vector<std::string>& lines = fitted->lines;
     const float step = fitted->step;
     const int lineHeight = fitted->lineHeight;
     std::vector<int> widths;
-    for (auto& line : lines)
+    int width = 0;
+    for (auto& line : lines) {
         widths.push_back(widthOf(face, line));
-    int width = *std::max_element(widths.begin(), widths.end());
+        width = std::max(width, widths.back());
+    }
     int height = static_cast<int>(std::lround((lines.size() - 1) * step)) + lineHeight;
     if (width <= 0 || height <= 0)
         return {};
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return {};
     // Transparent ink, so that blending the glyphs in keeps the colour pure.
     const SDL_Color ink {key.ink.r, key.ink.g, key.ink.b, 255};
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 0));

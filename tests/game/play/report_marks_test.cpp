@@ -125,6 +125,14 @@ void expectMarks(int level, bool accept, bool detailed)
     }
 }
 
+// Rejects the first folder of level 1, which is valid; its report shows.
+InconsistenciesPopup& rejectFirstFolder(Desk& desk)
+{
+    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
+    EXPECT_TRUE(desk.valid(0));
+    desk.decide(0, false);
+    return *desk.part(0, "Popups/Report")->get<InconsistenciesPopup>();
+}
 }
 
 TEST(ReportMarks, AWrongDecisionOnDatedDetailsOutlinesTheFieldsInTheDecisionsColour)
@@ -142,10 +150,7 @@ TEST(ReportMarks, AWrongDecisionOnDocumentsWithoutDetailsMarksEachDocumentOrItsE
 TEST(ReportMarks, TappingAReportLineOpensItsDocumentWithTheFieldOutlined)
 {
     Desk desk;
-    desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
-    ASSERT_TRUE(desk.valid(0));
-    desk.decide(0, false);
-    auto& report = *desk.part(0, "Popups/Report")->get<InconsistenciesPopup>();
+    InconsistenciesPopup& report = rejectFirstFolder(desk);
     ASSERT_GE(report.findings.size(), 2u);
     desk.harness.step();
     // The passport's expiry date, under the passport's header line.
@@ -156,4 +161,18 @@ TEST(ReportMarks, TappingAReportLineOpensItsDocumentWithTheFieldOutlined)
     engine::View* opened = desk.part(0, "Documents/Opened/PassportOpened");
     EXPECT_TRUE(opened->activeInHierarchy());
     EXPECT_EQ(colourOf(tagged(opened, "PassportExpiryDate"), ReportMarks::kOutlineName), ReportMarks::kWrongReject);
+}
+
+TEST(ReportMarks, AFindingOfNoDocumentOfTheFolderIsLeftUnmarkedAndTheOthersMarked)
+{
+    Desk desk;
+    InconsistenciesPopup& report = rejectFirstFolder(desk);
+    ASSERT_FALSE(report.findings.empty());
+    const std::size_t records = desk.folder(0)->get<Folder>()->_documents->_documentsMicroInfoDict.size();
+    report.findings.push_back({records, std::nullopt});
+    desk.harness.tap(desk.part(0, "Popups/Report/Close"));
+    engine::View* closedLayer = desk.part(0, "Documents/Closed");
+    EXPECT_EQ(colourOf(named(closedLayer, "PassportClosed"), ReportMarks::kBadgeName), ReportMarks::kWrongReject);
+    for (auto& child : closedLayer->children())
+        EXPECT_FALSE(child->name().starts_with("MissingSlot_")) << child->name();
 }
