@@ -9,6 +9,7 @@
 #include "engine/services/log.hpp"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -73,4 +74,19 @@ private:
 
 // The upright rectangle a view covers on the canvas.
 Rect worldRect(const View& view);
+
+// The view's component of type T. Throws, which fails the test, when there
+// is no view or no such component.
+template<typename T>
+T& componentOf(const View* view)
+{
+    T* component = view ? view->get<T>() : nullptr;
+    if (!component)
+        throw std::logic_error(std::string("no such component on ") + (view ? view->name() : "no view"));
+    return *component;
+}
+
+// A whole file's bytes; empty when it cannot be read.
+std::string fileContents(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, std::string_view text);
 }

@@ -12,9 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,16 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using engine::testing::fileContents;
+using engine::testing::writeFile;
 
 // One way to spoil one file of the assets: an edit of its JSON, or a change
 // of the file itself.
@@ -91,8 +81,10 @@ const std::vector<Mutation>& mutations()
         setting("a level without folders", "data/levels.json", "/folders/3", Json::array(),
             "levels.json: /folders/3: expected at least one folder"),
         // Numbers out of their sensible range.
-        setting("size 0", "sprites/layout.json", "/visa/size/0", 0, "layout.json: /visa/size/0: expected a number above 0"),
-        setting("negative size", "sprites/layout.json", "/visa/size/1", -520, "layout.json: /visa/size/1: expected a number above 0"),
+        setting(
+            "size 0", "sprites/layout.json", "/visa/size/0", 0, "layout.json: /visa/size/0: expected a number above 0"),
+        setting("negative size", "sprites/layout.json", "/visa/size/1", -520,
+            "layout.json: /visa/size/1: expected a number above 0"),
         setting("size 1e30", "sprites/layout.json", "/passport.opened/size/0", 1e30,
             "layout.json: /passport.opened/size/0: expected a number above 0 and at most 1920"),
         setting("label off the sheet", "sprites/layout.json", "/visa/labels/type", Json {790, 92, 330, 24},
@@ -101,12 +93,17 @@ const std::vector<Mutation>& mutations()
             "layout.json: /entryStamp/fields/date/0: expected a number from 0 to 300"),
         setting("colour", "sprites/layout.json", "/visa/textColor", "#zzzzzz",
             "layout.json: /visa/textColor: expected a colour \"#rrggbb\""),
-        setting("volume", "data/sounds.json", "/sounds/0/volume", 2, "sounds.json: /sounds/0/volume: expected a number from 0 to 1"),
-        setting("share", "data/recap.json", "/TwoStarPourcentage", 1.5, "recap.json: /TwoStarPourcentage: expected a share"),
-        replacing("a number no double holds", "data/recap.json",
-            [](const fs::path& file) { put(file, R"({"OneStarPourcentage": 1e400})"); }, "recap.json: expected JSON: "),
+        setting("volume", "data/sounds.json", "/sounds/0/volume", 2,
+            "sounds.json: /sounds/0/volume: expected a number from 0 to 1"),
+        setting("share", "data/recap.json", "/TwoStarPourcentage", 1.5,
+            "recap.json: /TwoStarPourcentage: expected a share"),
+        replacing(
+            "a number no double holds", "data/recap.json",
+            [](const fs::path& file) { writeFile(file, R"({"OneStarPourcentage": 1e400})"); },
+            "recap.json: expected JSON: "),
         // Sprite and sound paths confined to their folder.
-        setting("sprite up and out", "data/persons.json", "/persons/0/_personSprites/0", "../sprites/people/p01/neutral",
+        setting("sprite up and out", "data/persons.json", "/persons/0/_personSprites/0",
+            "../sprites/people/p01/neutral",
             "persons.json: /persons/0/_personSprites/0: expected the name of a file inside sprites/"),
         setting("absolute sprite", "data/persons.json", "/persons/0/_personSprites/3", "/etc/hostname.png",
             "persons.json: /persons/0/_personSprites/3: expected the name of a file inside sprites/"),
@@ -116,21 +113,29 @@ const std::vector<Mutation>& mutations()
             "layout.json: /backgrounds/0: expected the name of a file inside sprites/"),
         setting("clip out", "data/sounds.json", "/music/clip", "../sounds/music_loop",
             "sounds.json: /music/clip: expected the name of a file inside sounds/"),
-        replacing("sprite linked out", "sprites/ui/date_plate.svg",
+        replacing(
+            "sprite linked out", "sprites/ui/date_plate.svg",
             [](const fs::path& file) { fs::create_symlink("/etc/hostname", file); },
             "layout.json: /ui.date_plate/sprite: expected the name of a file inside sprites/"),
-        replacing("sprite that is a folder", "sprites/documents/visa.svg",
+        replacing(
+            "sprite that is a folder", "sprites/documents/visa.svg",
             [](const fs::path& file) { fs::create_directory(file); },
             "layout.json: /visa/sprite: expected the name of a file inside sprites/"),
         // Data files that are no regular file, or no small one.
-        replacing("data file that is a folder", "data/levels.json", [](const fs::path& file) { fs::create_directory(file); },
+        replacing(
+            "data file that is a folder", "data/levels.json", [](const fs::path& file) { fs::create_directory(file); },
             "levels.json: cannot be read from "),
-        replacing("manifest that is a FIFO", "sprites/layout.json",
-            [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "layout.json: cannot be read from "),
-        replacing("data file of 9 MiB", "data/persons.json",
-            [](const fs::path& file) { put(file, std::string(9 * 1024 * 1024, ' ')); }, "persons.json: cannot be read from "),
-        replacing("nested 10,000 deep", "data/instructions.json",
-            [](const fs::path& file) { put(file, std::string(10000, '[') + std::string(10000, ']')); },
+        replacing(
+            "manifest that is a FIFO", "sprites/layout.json",
+            [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+            "layout.json: cannot be read from "),
+        replacing(
+            "data file of 9 MiB", "data/persons.json",
+            [](const fs::path& file) { writeFile(file, std::string(9 * 1024 * 1024, ' ')); },
+            "persons.json: cannot be read from "),
+        replacing(
+            "nested 10,000 deep", "data/instructions.json",
+            [](const fs::path& file) { writeFile(file, std::string(10000, '[') + std::string(10000, ']')); },
             "instructions.json: expected JSON nested at most 64 deep"),
     };
     return kMutations;
@@ -156,18 +161,18 @@ protected:
     void spoilt(const Mutation& mutation, const std::function<void()>& check) const
     {
         const fs::path file = *s_assets / mutation.file;
-        const std::string original = contents(file);
+        const std::string original = fileContents(file);
         if (mutation.edit) {
             Json json = Json::parse(original);
             mutation.edit(json);
-            put(file, json.dump(1));
+            writeFile(file, json.dump(1));
         } else {
             fs::remove(file);
             mutation.replace(file);
         }
         check();
         fs::remove_all(file);
-        put(file, original);
+        writeFile(file, original);
     }
 
     static fs::path assets() { return *s_assets; }
@@ -189,7 +194,7 @@ GameRun runGame(const fs::path& assets, const fs::path& scratch)
     const std::string command = "GUICHET_ASSETS_DIR='" + assets.string() + "' '" + game.string() + "' 2> '"
         + err.string() + "' > /dev/null";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileContents(err)};
 }
 
 }

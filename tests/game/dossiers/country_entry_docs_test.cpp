@@ -18,7 +18,7 @@ struct CountryDesk : DeskFixture {
     std::shared_ptr<CountryEntryFolderAsset> folderAsset = std::static_pointer_cast<CountryEntryFolderAsset>(asset(1));
     CountryEntryDocs* docs = folder<CountryEntryDocs>(1);
 
-    void setDeskDate(const char* text) { desk.deskDate().get<engine::Text>()->text = text; }
+    void setDeskDate(const char* text) { engine::testing::componentOf<engine::Text>(&desk.deskDate()).text = text; }
 
     void run(Situation situation, std::pair<int, int> draw)
     {
@@ -30,7 +30,8 @@ struct CountryDesk : DeskFixture {
     // Whether the date shown, as "dd-MM-yyyy", lies strictly after the desk date.
     Validity expectedFor(const std::string& shown) const
     {
-        auto deskDay = engine::Date::parse(desk.deskDate().get<engine::Text>()->text, "dd.MM.yyyy");
+        auto deskDay
+            = engine::Date::parse(engine::testing::componentOf<engine::Text>(&desk.deskDate()).text, "dd.MM.yyyy");
         return engine::Date::parse(shown, "dd-MM-yyyy") > deskDay ? Validity::VALID : Validity::INVALID;
     }
 };

@@ -184,8 +184,8 @@ TEST(DetailWriters, TheCurriculumVitaeClearsItsLowerLines)
 {
     LaidOut desk(3, [](DeskFixture& d) {
         auto& tmpl = const_cast<engine::View&>(d.desk.documentTemplate("CV"));
-        tmpl.child(1)->child(2)->get<engine::Text>()->text = "stale";
-        tmpl.child(1)->child(3)->get<engine::Text>()->text = "stale";
+        engine::testing::componentOf<engine::Text>(tmpl.child(1)->child(2)).text = "stale";
+        engine::testing::componentOf<engine::Text>(tmpl.child(1)->child(3)).text = "stale";
     });
     EXPECT_EQ(textAt(desk.pairs.at("CV").second.get(), 2), "");
     EXPECT_EQ(textAt(desk.pairs.at("CV").second.get(), 3), "");

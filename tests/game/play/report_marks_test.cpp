@@ -39,7 +39,7 @@ engine::Color colourOf(engine::View* marked, const char* mark)
         return {};
     if (auto* image = view->get<engine::Image>())
         return image->color;
-    return view->child(0)->get<engine::Image>()->color;
+    return engine::testing::componentOf<engine::Image>(view->child(0)).color;
 }
 
 // Whether one of the folder's dated details is out of date.
@@ -76,7 +76,7 @@ void expectMarks(int level, bool accept, bool detailed)
     if (engine::View* instructions = desk.part(i, "Popups/Instructions"); instructions->activeSelf())
         desk.harness.tap(desk.part(i, "Popups/Instructions/Close"));
     desk.decide(i, accept);
-    auto& report = *desk.part(i, "Popups/Report")->get<InconsistenciesPopup>();
+    auto& report = engine::testing::componentOf<InconsistenciesPopup>(desk.part(i, "Popups/Report"));
     ASSERT_EQ(report.findings.size(), report.popupStringList.size());
     ASSERT_FALSE(report.findings.empty());
     engine::View* closedLayer = desk.part(i, "Documents/Closed");
@@ -131,7 +131,7 @@ InconsistenciesPopup& rejectFirstFolder(Desk& desk)
     desk.harness.tap(desk.part(0, "Popups/Instructions/Close"));
     EXPECT_TRUE(desk.valid(0));
     desk.decide(0, false);
-    return *desk.part(0, "Popups/Report")->get<InconsistenciesPopup>();
+    return engine::testing::componentOf<InconsistenciesPopup>(desk.part(0, "Popups/Report"));
 }
 }
 

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,20 +28,12 @@ struct ToolRun {
     std::string err;
 };
 
-std::string contents(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put(const fs::path& path, std::string_view text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using engine::testing::fileContents;
+using engine::testing::writeFile;
 
 Bytes bytesOf(const fs::path& path)
 {
-    const std::string text = contents(path);
+    const std::string text = fileContents(path);
     return Bytes(text.begin(), text.end());
 }
 
@@ -73,7 +63,8 @@ protected:
             command += " '" + arg + "'";
         command += " > '" + file("stdout").string() + "' 2> '" + file("stderr").string() + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(file("stdout")), contents(file("stderr"))};
+        return {
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileContents(file("stdout")), fileContents(file("stderr"))};
     }
 
     fs::path file(const std::string& name) const { return m_dir.path() / name; }
@@ -83,7 +74,7 @@ protected:
     {
         const auto shown = run({"show", save});
         ASSERT_EQ(shown.status, 0) << shown.err;
-        put(json, shown.out);
+        writeFile(json, shown.out);
     }
 
     engine::testing::TempDataDir m_dir;
@@ -114,7 +105,7 @@ TEST_F(SaveToolTest, ShowThenFromJsonGivesBackTheSameBytes)
 {
     ASSERT_EQ(run({"new", file("fresh.nrbf")}).status, 0);
     const auto played = SaveFormat::encode(playedRecord());
-    put(file("played.nrbf"), std::string(played.begin(), played.end()));
+    writeFile(file("played.nrbf"), std::string(played.begin(), played.end()));
     for (const char* name : {"fresh.nrbf", "played.nrbf"}) {
         SCOPED_TRACE(name);
         showInto(file(name), file("shown.json"));
@@ -128,7 +119,7 @@ TEST_F(SaveToolTest, ADamagedFileFailsWithTheFileTheOffsetAndTheReason)
 {
     auto bytes = SaveFormat::encode(playedRecord());
     bytes.resize(bytes.size() - 7);
-    put(file("damaged.nrbf"), std::string(bytes.begin(), bytes.end()));
+    writeFile(file("damaged.nrbf"), std::string(bytes.begin(), bytes.end()));
     const auto expected = SaveFormat::decode(bytes);
     ASSERT_FALSE(expected.ok());
     ASSERT_EQ(expected.error().place.rfind("at byte ", 0), 0u);
@@ -143,7 +134,7 @@ TEST_F(SaveToolTest, FromJsonRefusesABadRecordNamingTheKey)
 {
     ASSERT_EQ(run({"new", file("fresh.nrbf")}).status, 0);
     showInto(file("fresh.nrbf"), file("fresh.json"));
-    const Json fresh = Json::parse(contents(file("fresh.json")));
+    const Json fresh = Json::parse(fileContents(file("fresh.json")));
     struct Case {
         const char* label;
         std::function<void(Json&)> edit;
@@ -165,7 +156,7 @@ TEST_F(SaveToolTest, FromJsonRefusesABadRecordNamingTheKey)
         SCOPED_TRACE(c.label);
         Json edited = fresh;
         c.edit(edited);
-        put(file("bad.json"), edited.dump());
+        writeFile(file("bad.json"), edited.dump());
         const auto written = run({"from-json", file("bad.json"), file("out.nrbf")});
         EXPECT_EQ(written.status, 1);
         EXPECT_EQ(written.err.rfind("guichet-save: " + file("bad.json").string() + ": ", 0), 0u) << written.err;
@@ -173,7 +164,7 @@ TEST_F(SaveToolTest, FromJsonRefusesABadRecordNamingTheKey)
         EXPECT_EQ(std::count(written.err.begin(), written.err.end(), '\n'), 1);
         EXPECT_FALSE(fs::exists(file("out.nrbf")));
     }
-    put(file("bad.json"), "{\"playerName\":");
+    writeFile(file("bad.json"), "{\"playerName\":");
     const auto notJson = run({"from-json", file("bad.json"), file("out.nrbf")});
     EXPECT_EQ(notJson.status, 1);
     EXPECT_NE(notJson.err.find("bad.json: not JSON: "), std::string::npos) << notJson.err;
@@ -185,7 +176,7 @@ TEST_F(SaveToolTest, ShowOfAFileKeptAsideForValuesOutOfRangePrintsTheRecordAndEa
     spoilt.currentLevel = 9;
     spoilt.levels[4].StarsCollected = 4;
     const auto bytes = SaveFormat::encode(spoilt);
-    put(file("player.json.damaged-20261223-050403"), std::string(bytes.begin(), bytes.end()));
+    writeFile(file("player.json.damaged-20261223-050403"), std::string(bytes.begin(), bytes.end()));
 
     const auto shown = run({"show", file("player.json.damaged-20261223-050403")});
 
@@ -204,8 +195,8 @@ TEST_F(SaveToolTest, InputsThatAreNoSmallFileOrNestTooDeepAreRefusedWithAMessage
 {
     fs::create_directory(file("folder"));
     ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
-    put(file("deep.json"), std::string(10000, '[') + std::string(10000, ']'));
-    put(file("deep-string.json"), "{\"playerName\": \"" + std::string(100, '[') + "\"}");
+    writeFile(file("deep.json"), std::string(10000, '[') + std::string(10000, ']'));
+    writeFile(file("deep-string.json"), "{\"playerName\": \"" + std::string(100, '[') + "\"}");
     struct Case {
         std::vector<std::string> args;
         const char* message;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace game;
 using namespace game::testing;
@@ -33,7 +31,7 @@ std::vector<bool> faded(const engine::testing::Harness& harness)
     std::vector<bool> result;
     engine::View* menu = harness.view(kBadges);
     for (std::size_t i = 0; i < 8; ++i) {
-        const std::string& sprite = menu->child(i)->get<engine::Image>()->sprite;
+        const std::string& sprite = engine::testing::componentOf<engine::Image>(menu->child(i)).sprite;
         result.push_back(sprite.ends_with("_faded"));
     }
     return result;
@@ -44,11 +42,7 @@ std::filesystem::path saveFile()
     return std::filesystem::path(std::getenv("GUICHET_DATA_DIR")) / SaveSystem::kFileName;
 }
 
-std::string bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using engine::testing::fileContents;
 
 std::vector<std::string> soundsSince(const engine::testing::Harness& harness, std::size_t from)
 {
@@ -122,7 +116,7 @@ TEST(Reset, NoClosesTheDialogAndLeavesTheSaveFileAlone)
     const PlayerData record = withStars({3, 1});
     Game game(true, kDeskScene, &record);
     game.harness.step();
-    const std::string before = bytesOf(saveFile());
+    const std::string before = fileContents(saveFile());
     game.harness.tap("MapScreen/TopBar/OptionsButton");
     ASSERT_TRUE(shown(game.harness, kOptions));
     const std::size_t from = game.harness.sounds().size();
@@ -133,7 +127,7 @@ TEST(Reset, NoClosesTheDialogAndLeavesTheSaveFileAlone)
     EXPECT_EQ(soundsSince(game.harness, from), (std::vector<std::string> {"in", "in_button", "out_button"}));
     game.harness.advance(1.0);
     EXPECT_EQ(game.harness.app().activeSceneIndex(), kDeskScene);
-    EXPECT_EQ(bytesOf(saveFile()), before);
+    EXPECT_EQ(fileContents(saveFile()), before);
     game.harness.tap(std::string(kOptions) + "/CloseOptionsButton");
     EXPECT_FALSE(shown(game.harness, kOptions));
 }

@@ -28,7 +28,7 @@ TEST(LevelPlay, TheDeskStartsLevelOneWithTheInstructionsOverTheFirstFolder)
         EXPECT_FALSE(desk.folder(i)->activeInHierarchy()) << i;
     EXPECT_TRUE(desk.part(0, "Popups/Instructions")->activeInHierarchy());
     EXPECT_TRUE(desk.harness.log().contains("Level 1"));
-    EXPECT_EQ(desk.harness.view("Hud/DatePlate/Date")->get<engine::Text>()->text, "23.12.2026");
+    EXPECT_EQ(engine::testing::componentOf<engine::Text>(desk.harness.view("Hud/DatePlate/Date")).text, "23.12.2026");
 }
 
 TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
@@ -71,7 +71,7 @@ TEST(LevelPlay, ALevelPlayedByTapsRecordsEveryAnswerAndEndsOnTheRecap)
     EXPECT_TRUE(saved->levelEnded);
     EXPECT_EQ(*saved->GetLevelByIndex(1).caseAnswers, expected);
     auto right = static_cast<std::size_t>(std::count(expected.begin(), expected.end(), true));
-    EXPECT_EQ(desk.harness.view("Canvas/RecapPanel/Score")->get<engine::Text>()->text,
+    EXPECT_EQ(engine::testing::componentOf<engine::Text>(desk.harness.view("Canvas/RecapPanel/Score")).text,
         std::to_string(right) + " / " + std::to_string(count));
 }
 
@@ -118,7 +118,7 @@ TEST(LevelPlay, EachClosedFolderSaysTheProcedureAndTheIntendedStay)
         auto situation = dynamic_cast<CountryEntryDocs&>(*desk.folder(i)->get<Folder>()->_documents).situation;
         bool longStay = situation == CountryEntryDocs::SITUATION::VISA_EXEMPT_ABOVE_3_MONTHS
             || situation == CountryEntryDocs::SITUATION::VISA_NON_EXEMPT_ABOVE_3_MONTHS;
-        EXPECT_EQ(desk.part(i, "Buttons/ClosedFolder/Label")->get<engine::Text>()->text,
+        EXPECT_EQ(engine::testing::componentOf<engine::Text>(desk.part(i, "Buttons/ClosedFolder/Label")).text,
             "Entrée sur le territoire\n" + (longStay ? covers.longStay : covers.shortStay))
             << "folder " << i;
     }

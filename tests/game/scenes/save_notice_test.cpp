@@ -35,7 +35,7 @@ TEST(SaveNotice, ADataDirectoryThatCannotBeUsedLeavesThePlayerPlayingAndToldOnce
     ASSERT_TRUE(Player::instance && Player::instance->playerData);
     EXPECT_EQ(*Player::instance->playerData, PlayerData(PlayerData::kLevelCount));
     ASSERT_TRUE(panelShown());
-    EXPECT_EQ(SaveNotice::instance->panel->find("Message")->get<engine::Text>()->text,
+    EXPECT_EQ(engine::testing::componentOf<engine::Text>(SaveNotice::instance->panel->find("Message")).text,
         "Votre progression n'a pas pu être enregistrée.");
 
     // Every later save fails too, through the map to the desk, with no second notice.

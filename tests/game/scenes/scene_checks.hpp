@@ -17,14 +17,14 @@ inline std::string textAt(const engine::testing::Harness& harness, const std::st
 {
     engine::View* view = harness.view(path);
     EXPECT_TRUE(view) << path;
-    return view ? view->get<engine::Text>()->text : "";
+    return view ? engine::testing::componentOf<engine::Text>(view).text : "";
 }
 
 inline std::string spriteAt(const engine::testing::Harness& harness, const std::string& path)
 {
     engine::View* view = harness.view(path);
     EXPECT_TRUE(view) << path;
-    return view ? view->get<engine::Image>()->sprite : "";
+    return view ? engine::testing::componentOf<engine::Image>(view).sprite : "";
 }
 
 inline bool shown(const engine::testing::Harness& harness, const std::string& path)

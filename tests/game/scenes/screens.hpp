@@ -25,11 +25,12 @@ inline engine::Rect inkOf(engine::SdlBackend& backend, const engine::View& view)
 {
     std::optional<engine::TextFit> fit = backend.textFit(view);
     EXPECT_TRUE(fit) << view.name();
-    EXPECT_FALSE(fit && fit->cut) << view.name() << ": \"" << view.get<engine::Text>()->text << "\" is cut";
+    EXPECT_FALSE(fit && fit->cut) << view.name() << ": \"" << engine::testing::componentOf<engine::Text>(&view).text
+                                  << "\" is cut";
     if (!fit)
         return {};
     const engine::Rect box = engine::testing::worldRect(view);
-    const auto alignment = static_cast<int>(view.get<engine::Text>()->alignment);
+    const auto alignment = static_cast<int>(engine::testing::componentOf<engine::Text>(&view).alignment);
     const float width = static_cast<float>(fit->widest);
     const float height
         = fit->lines.empty() ? 0.0f : fit->step * static_cast<float>(fit->lines.size() - 1) + fit->lineHeight;

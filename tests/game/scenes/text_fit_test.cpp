@@ -73,11 +73,11 @@ protected:
     {
         eachText(root, [&](engine::View& view) {
             std::optional<engine::TextFit> fit = m_backend->textFit(view);
-            const std::string& text = view.get<engine::Text>()->text;
+            const std::string& text = engine::testing::componentOf<engine::Text>(&view).text;
             ASSERT_TRUE(fit) << pathOf(view);
             ++m_checked;
             EXPECT_FALSE(fit->cut) << pathOf(view) << ": \"" << text << "\" is cut";
-            const std::string& font = view.get<engine::Text>()->shownFont();
+            const std::string& font = engine::testing::componentOf<engine::Text>(&view).shownFont();
             EXPECT_TRUE(m_backend->fontCovers(font, text)) << pathOf(view) << ": \"" << text << "\" is not in " << font;
             const int floor = view.name().starts_with("Label_") ? std::min(kSmallestLabel, smallest) : smallest;
             if (m_checkSmallest) {
@@ -145,9 +145,9 @@ void TextFit::expectEveryPopupWhole()
         startLevel(level);
         for (const auto& ref : GameManager::instance->_allFolders) {
             engine::View& folder = *ref.get();
-            auto& instructions = *folder.find("Popups/Instructions")->get<InstructionsPopup>();
+            auto& instructions = engine::testing::componentOf<InstructionsPopup>(folder.find("Popups/Instructions"));
             expectPagesWhole(instructions, [&] { instructions.GenerateStrings(); });
-            auto& report = *folder.find("Popups/Report")->get<InconsistenciesPopup>();
+            auto& report = engine::testing::componentOf<InconsistenciesPopup>(folder.find("Popups/Report"));
             for (auto button : {Buttons::BUTTON::ACCEPTBUTTON, Buttons::BUTTON::REJECTBUTTON})
                 expectPagesWhole(report, [&] { report.GenerateStrings(button); });
             if (!m_checkSmallest)
@@ -268,8 +268,8 @@ TEST_F(TextFit, InEveryReadingSettingPopupTitlesKeepToTheirBandAndLinesToThePane
     for (int level = 1; level <= kLevels; ++level) {
         startLevel(level);
         engine::View& folder = *GameManager::instance->_allFolders.front().get();
-        auto& instructions = *folder.find("Popups/Instructions")->get<InstructionsPopup>();
-        auto& report = *folder.find("Popups/Report")->get<InconsistenciesPopup>();
+        auto& instructions = engine::testing::componentOf<InstructionsPopup>(folder.find("Popups/Instructions"));
+        auto& report = engine::testing::componentOf<InconsistenciesPopup>(folder.find("Popups/Report"));
         NotificationPopup& notification = *NotificationPopup::instance.get();
         for (const Settings& settings : game::testing::everyReadingSetting()) {
             SCOPED_TRACE("level " + std::to_string(level) + " in " + SettingsFile::encode(settings));

@@ -20,8 +20,10 @@ void expectLocked(const Game& game, int level, bool locked)
 {
     engine::View* button = game.levelButton(level);
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->get<Map>()->interractable, !locked) << "level " << level;
-    EXPECT_EQ(button->get<engine::Image>()->sprite, locked ? "map/level_locked" : "map/level_button") << "level " << level;
+    EXPECT_EQ(engine::testing::componentOf<Map>(button).interractable, !locked) << "level " << level;
+    EXPECT_EQ(
+        engine::testing::componentOf<engine::Image>(button).sprite, locked ? "map/level_locked" : "map/level_button")
+        << "level " << level;
     EXPECT_EQ(button->find("Label")->activeSelf(), !locked) << "level " << level;
     EXPECT_EQ(button->localScale(), (engine::Vec2 {0.13f, 0.13f}));
 }
@@ -128,7 +130,8 @@ TEST(WorldMap, RetryRestartsTheLevelWithFreshFoldersAndAgainAfterARestartOfTheAp
         ASSERT_EQ(GameManager::instance->_allFolders.size(), count);
         EXPECT_EQ(GameManager::currentCase, 0);
         EXPECT_TRUE(shown(game.harness, "Hud/ProgressBar"));
-        EXPECT_EQ(game.harness.view("Hud/ProgressBar/Fill")->get<engine::Image>()->fillAmount, 0.0f);
+        EXPECT_EQ(
+            engine::testing::componentOf<engine::Image>(game.harness.view("Hud/ProgressBar/Fill")).fillAmount, 0.0f);
         EXPECT_EQ(ProgressionController::instance->caseAnswers, std::vector<bool>(count, false));
         EXPECT_EQ(*holderRecord()->GetLevelByIndex(1).caseAnswers, std::vector<bool>(count, false));
         const PlayerData record = saved();

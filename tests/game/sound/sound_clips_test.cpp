@@ -1,12 +1,12 @@
 #include "engine/services/asset_dir.hpp"
 #include "game/data/app_names.hpp"
 #include "game/data/sound_table.hpp"
+#include "tests/support/harness.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <set>
 
 using namespace game;
@@ -30,8 +30,7 @@ std::uint32_t little(const std::string& bytes, std::size_t at, int size)
 // Reads a canonical PCM WAV (RIFF, a fmt chunk, then data); fails the test otherwise.
 Wav readWav(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = engine::testing::fileContents(path);
     Wav wav;
     EXPECT_GE(bytes.size(), 44u) << path;
     if (bytes.size() < 44)
