@@ -1,6 +1,5 @@
 #include "game/dossiers/birth_certificate_docs.hpp"
 
-#include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
 
@@ -32,16 +31,7 @@ void BirthCertificateDocs::setValidities(const FolderAsset&)
 
 void BirthCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<BirthCertificateDocs>(folderAsset);
-    if (!asset)
-        return;
-    situation = asset->_situation;
-    if (situation != SITUATION::BIRTH_CERTIFICATE)
-        return;
-    engine::Log::line(std::string(procedureOf<BirthCertificateDocs>().situationName(situation)));
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        writeDetailsOf(*this, documents(), index, folderAsset, pair);
-    });
+    setOnlySituation(*this, folderAsset, SITUATION::BIRTH_CERTIFICATE);
 }
 
 void BirthCertificateDocs::setBirthNoriceMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/services/log.hpp"
 #include "game/dossiers/level_documents.hpp"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,4 +62,18 @@ void writeDetailsOf(Docs& docs, const DocumentRows<Docs>& rows, std::size_t inde
         (docs.*rows[index].writeDetails)(folderAsset, pair);
 }
 
+template<typename Docs>
+void LevelDocuments::setOnlySituation(Docs& docs, const FolderAsset& folderAsset, typename Docs::SITUATION only)
+{
+    const auto* asset = folderOfKind<Docs>(folderAsset);
+    if (!asset)
+        return;
+    docs.situation = asset->_situation;
+    if (docs.situation != only)
+        return;
+    engine::Log::line(std::string(procedureOf<Docs>().situationName(docs.situation)));
+    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
+        writeDetailsOf(docs, Docs::documents(), index, folderAsset, pair);
+    });
+}
 }

@@ -132,6 +132,12 @@ protected:
         }
     }
 
+    // How a procedure of one situation sets it: the asset's situation kept
+    // and, when it is `only`, logged and the documents laid out shuffled and
+    // filled in by their rows. Defined with the document rows.
+    template<typename Docs>
+    void setOnlySituation(Docs& docs, const FolderAsset& folderAsset, typename Docs::SITUATION only);
+
     // The asset as the folder-asset kind of `Docs`'s procedure; nullptr, with
     // a log line naming the asset, when it is another kind.
     template<typename Docs>

@@ -1,6 +1,5 @@
 #include "game/dossiers/marriage_certificate_docs.hpp"
 
-#include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
 
@@ -59,16 +58,7 @@ void MarriageCertificateDocs::setValidities(const FolderAsset&)
 
 void MarriageCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<MarriageCertificateDocs>(folderAsset);
-    if (!asset)
-        return;
-    situation = asset->_situation;
-    if (situation != SITUATION::MARRIAGE_CERTIFICATE)
-        return;
-    engine::Log::line(std::string(procedureOf<MarriageCertificateDocs>().situationName(situation)));
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        writeDetailsOf(*this, documents(), index, folderAsset, pair);
-    });
+    setOnlySituation(*this, folderAsset, SITUATION::MARRIAGE_CERTIFICATE);
 }
 
 void MarriageCertificateDocs::setPassportCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

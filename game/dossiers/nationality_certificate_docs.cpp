@@ -1,6 +1,5 @@
 #include "game/dossiers/nationality_certificate_docs.hpp"
 
-#include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
 
@@ -48,16 +47,7 @@ void NationalityCertificateDocs::setValidities(const FolderAsset&)
 
 void NationalityCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<NationalityCertificateDocs>(folderAsset);
-    if (!asset)
-        return;
-    situation = asset->_situation;
-    if (situation != SITUATION::NATIONALITY_CERTIFICATE)
-        return;
-    engine::Log::line(std::string(procedureOf<NationalityCertificateDocs>().situationName(situation)));
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        writeDetailsOf(*this, documents(), index, folderAsset, pair);
-    });
+    setOnlySituation(*this, folderAsset, SITUATION::NATIONALITY_CERTIFICATE);
 }
 
 void NationalityCertificateDocs::setCriminalRecordMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

@@ -1,6 +1,5 @@
 #include "game/dossiers/school_enrollment_certificate_docs.hpp"
 
-#include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
 
@@ -37,16 +36,7 @@ void SchoolEnrollmentCertificateDocs::setValidities(const FolderAsset&)
 
 void SchoolEnrollmentCertificateDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<SchoolEnrollmentCertificateDocs>(folderAsset);
-    if (!asset)
-        return;
-    situation = asset->_situation;
-    if (situation != SITUATION::ENROLLMENT_CERTIFICATE)
-        return;
-    engine::Log::line(std::string(procedureOf<SchoolEnrollmentCertificateDocs>().situationName(situation)));
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        writeDetailsOf(*this, documents(), index, folderAsset, pair);
-    });
+    setOnlySituation(*this, folderAsset, SITUATION::ENROLLMENT_CERTIFICATE);
 }
 
 void SchoolEnrollmentCertificateDocs::setPassportCopieMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)

@@ -1,6 +1,5 @@
 #include "game/dossiers/work_authorization_docs.hpp"
 
-#include "engine/services/log.hpp"
 #include "game/dossiers/detail_writers.hpp"
 #include "game/model/procedures.hpp"
 #include "game/dossiers/record_seed.hpp"
@@ -35,16 +34,7 @@ void WorkAuthorizationDocs::setValidities(const FolderAsset&)
 
 void WorkAuthorizationDocs::setSituation(const FolderAsset& folderAsset)
 {
-    const auto* asset = folderOfKind<WorkAuthorizationDocs>(folderAsset);
-    if (!asset)
-        return;
-    situation = asset->_situation;
-    if (situation != SITUATION::ANAPEC_CERTIFICATE)
-        return;
-    engine::Log::line(std::string(procedureOf<WorkAuthorizationDocs>().situationName(situation)));
-    layOutShuffled([&](std::size_t index, const ViewPair& pair) {
-        writeDetailsOf(*this, documents(), index, folderAsset, pair);
-    });
+    setOnlySituation(*this, folderAsset, SITUATION::ANAPEC_CERTIFICATE);
 }
 
 void WorkAuthorizationDocs::setCVMicroInfo(const FolderAsset& folderAsset, const ViewPair& pair)
