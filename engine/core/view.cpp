@@ -175,11 +175,15 @@ Vec2 View::anchorPoint() const
     return {parent.x + anchor.x * parent.width, parent.y + anchor.y * parent.height};
 }
 
+Affine View::localToParent() const
+{
+    return Affine::translation(anchorPoint() + m_position) * Affine::rotationDegrees(m_rotation)
+        * Affine::scaling(m_scale);
+}
+
 Affine View::localToWorld() const
 {
-    Affine local = Affine::translation(anchorPoint() + m_position) * Affine::rotationDegrees(m_rotation)
-        * Affine::scaling(m_scale);
-    return m_parent ? m_parent->localToWorld() * local : local;
+    return m_parent ? m_parent->localToWorld() * localToParent() : localToParent();
 }
 
 Vec2 View::worldCentre() const

@@ -77,6 +77,8 @@ public:
     Rect localRect() const;
     // Where the local position is measured from, in the parent's space.
     Vec2 anchorPoint() const;
+    // From the view's space to its parent's, and to the world's.
+    Affine localToParent() const;
     Affine localToWorld() const;
     // The middle of the rect in world space, where a finger taps the view.
     Vec2 worldCentre() const;

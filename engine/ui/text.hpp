@@ -45,6 +45,10 @@ public:
     bool wrap = true;
     // Lines below the rect's bottom are drawn (true) or cut (false).
     bool overflowVertically = false;
+    // Above 0, the texts of one view's children that share this group read as
+    // one block: none is drawn larger than the smallest size to which any of
+    // them shrinks to fit its rect, so their lines keep one size.
+    int fitGroup = 0;
 
     // The font, size and smallest size drawn, after the reading preferences.
     const std::string& shownFont() const;

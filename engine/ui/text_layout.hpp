@@ -55,6 +55,12 @@ struct TextFit {
     bool cut = false;
 };
 
+// The pixel size a text asks for under its fit group's ceiling (0: none).
+inline int underCeiling(int pixelSize, int ceiling)
+{
+    return ceiling > 0 && ceiling < pixelSize ? ceiling : pixelSize;
+}
+
 // Lays the text out at its size or, when it may shrink, at the largest size
 // down to its smallest at which it fits the box whole (wrapping where it
 // may); when even the smallest does not fit, at the smallest, cut.

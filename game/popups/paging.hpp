@@ -19,6 +19,9 @@ inline constexpr int kLineStep = 75;
 inline constexpr int kTextLayer = 10;
 // A text too long for its line shrinks down to this size, then wraps.
 inline constexpr int kSmallestFontSize = 40;
+// The fit group of a page's sentences and strings: where one shrinks, all
+// do, so the page reads as one block. The title keeps its own size.
+inline constexpr int kPageLinesGroup = 1;
 inline constexpr float kLeft = 50.0f;
 inline constexpr float kIndentedLeft = 130.0f;
 // The title's left edge, clear of the band's emblem; the title ends as far from the close button.
@@ -99,6 +102,7 @@ engine::View* textView(P& popup, std::string title, const std::string& content)
         text.color = popup.pageStyle().color;
         text.alignment = engine::TextAlignment::MiddleLeft;
         text.lineSpacing = 1.4f;
+        text.fitGroup = kPageLinesGroup;
     });
     view->setRotation(0.0f);
     view->setLocalScale({kTextScale, kTextScale});
@@ -119,6 +123,7 @@ engine::View* titleView(P& popup)
     text->fontSize = 65;
     // On one line, shrinking where it must: two would reach the band's edges.
     text->wrap = false;
+    text->fitGroup = 0;
     place(*view, kTitleLeft, -20, {1032.0f, 238.0f});
     return view;
 }

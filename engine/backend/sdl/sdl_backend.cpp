@@ -112,13 +112,13 @@ std::optional<TextRenderer::Frame> textFrame(const Affine& toPixels, Rect rect)
         static_cast<int>(std::lround(scales.y * rect.height))};
 }
 
-void addText(DrawList& list, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect)
+void addText(DrawList& list, TextRenderer& texts, const Text& text, const Affine& toPixels, Rect rect, int ceiling)
 {
     std::optional<TextRenderer::Frame> frame = textFrame(toPixels, rect);
     if (!frame)
         return;
     Vec2 scales = axisScales(toPixels);
-    const TextRenderer::Block* block = texts.block(text, *frame);
+    const TextRenderer::Block* block = texts.block(text, *frame, ceiling);
     if (!block)
         return;
     // The block is tight around the lines; the alignment places it in the rect.
@@ -266,7 +266,13 @@ std::optional<TextFit> SdlBackend::textFit(const View& view)
         text ? textFrame(m_letterbox.affine() * view.localToWorld(), view.localRect()) : std::nullopt;
     if (!frame)
         return std::nullopt;
-    return m_texts->fit(*text, *frame);
+    return m_texts->fit(*text, *frame, fitGroupCeiling(view, *text, m_shrunkAlone));
+}
+
+std::optional<int> SdlBackend::shrunkAlone(const View& view, const Text& text, const Affine& toWorld)
+{
+    std::optional<TextRenderer::Frame> frame = textFrame(m_letterbox.affine() * toWorld, view.localRect());
+    return frame ? m_texts->shrunkAlone(text, *frame) : std::nullopt;
 }
 
 bool SdlBackend::fontCovers(const std::string& font, std::string_view text)
@@ -438,6 +444,7 @@ void SdlBackend::render(const App& app)
 {
     m_letterbox = Letterbox::fit(m_canvas, outputSize());
     m_frame.clear();
+    m_fitGroups.clear();
     PixelBox canvas = snapped(m_letterbox.pixelRect());
     m_clip = canvas;
     m_frame.add(clipTo({}));
@@ -510,6 +517,7 @@ bool SdlBackend::prepare(const std::vector<View*>& trees, double seconds)
     m_prepareUntil = std::chrono::steady_clock::now()
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     m_prepareCut = false;
+    m_fitGroups.clear();
     // The walk of a frame, whose draw commands are thrown away: the caches keep what it rasterised.
     for (View* tree : trees)
         addView(*tree);
@@ -536,7 +544,7 @@ void SdlBackend::addView(const View& view)
     if (const Image* image = view.get<Image>())
         addImage(m_frame, *m_sprites, *image, toPixels, rect);
     if (const Text* text = view.get<Text>())
-        addText(m_frame, *m_texts, *text, toPixels, rect);
+        addText(m_frame, *m_texts, *text, toPixels, rect, m_fitGroups.of(view, *text, m_shrunkAlone));
     if (!view.get<ScrollView>()) {
         addChildren(view);
         return;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/backend.hpp"
 #include "engine/backend/sdl/draw_list.hpp"
+#include "engine/core/backend.hpp"
 #include "engine/core/letterbox.hpp"
+#include "engine/ui/fit_group.hpp"
 #include "engine/ui/text_layout.hpp"
 
 #include <chrono>
@@ -123,6 +124,8 @@ private:
     void addBars(const PixelBox& canvas);
     void addView(const View& view);
     void addChildren(const View& view);
+    // How a text of a fit group lays out alone where it is shown now.
+    std::optional<int> shrunkAlone(const View& view, const Text& text, const Affine& toWorld);
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -134,6 +137,10 @@ private:
     Letterbox m_letterbox;
     DrawList m_frame;
     DrawList m_shown;
+    FitGroupCeilings m_fitGroups;
+    const ShrunkAlone m_shrunkAlone = [this](const View& view, const Text& text, const Affine& toWorld) {
+        return shrunkAlone(view, text, toWorld);
+    };
     bool m_redraw = true;
     // While preparing: when to stop, and whether the walk stopped short.
     std::optional<std::chrono::steady_clock::time_point> m_prepareUntil;

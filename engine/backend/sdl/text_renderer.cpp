@@ -159,7 +159,7 @@ bool TextRenderer::matches(const Cached& cached, const Text& text, Frame frame)
         && key.ink == inkOf(text) && key.text == text.text && key.font == drawnFont(text);
 }
 
-const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
+TextRenderer::Cached& TextRenderer::entry(const Text& text, Frame frame)
 {
     auto [it, fresh] = m_blocks.try_emplace(keyOf(text));
     Cached& cached = it->second;
@@ -168,13 +168,37 @@ const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame)
         SDL_DestroyTexture(cached.block.texture);
         m_bytes -= cached.block.bytes();
         cached.key = keyFor(text, frame);
-        cached.block = rasterise(cached.key);
+        cached.madeUnder.reset();
+        cached.block = {};
+        cached.alone.reset();
+    }
+    return cached;
+}
+
+const TextRenderer::Block* TextRenderer::block(const Text& text, Frame frame, int ceiling)
+{
+    Cached& cached = entry(text, frame);
+    if (cached.madeUnder != ceiling) {
+        SDL_DestroyTexture(cached.block.texture);
+        m_bytes -= cached.block.bytes();
+        cached.block = rasterise(cached.key, ceiling);
         m_bytes += cached.block.bytes();
+        cached.madeUnder = ceiling;
     }
     return cached.block.texture ? &cached.block : nullptr;
 }
 
-std::optional<TextFit> TextRenderer::fit(const Key& key)
+std::optional<int> TextRenderer::shrunkAlone(const Text& text, Frame frame)
+{
+    Cached& cached = entry(text, frame);
+    if (!cached.alone) {
+        std::optional<TextFit> fitted = fit(cached.key, 0);
+        cached.alone = fitted ? fitted->pixelSize : cached.key.pixelSize;
+    }
+    return *cached.alone < cached.key.pixelSize ? cached.alone : std::nullopt;
+}
+
+std::optional<TextFit> TextRenderer::fit(const Key& key, int ceiling)
 {
     const std::string& name = key.font;
     auto faceAt = [this, &name](int size) -> std::optional<FontFace> {
@@ -184,20 +208,21 @@ std::optional<TextFit> TextRenderer::fit(const Key& key)
         return FontFace {[face](std::string_view run) { return widthOf(face, run); },
             static_cast<float>(TTF_FontLineSkip(face)), TTF_FontHeight(face)};
     };
-    return fitText({key.text, key.width, key.height, key.wrap, key.overflow, key.lineSpacing, key.pixelSize,
-        key.minPixelSize}, faceAt);
+    return fitText({key.text, key.width, key.height, key.wrap, key.overflow, key.lineSpacing,
+                       underCeiling(key.pixelSize, ceiling), key.minPixelSize},
+        faceAt);
 }
 
-std::optional<TextFit> TextRenderer::fit(const Text& text, Frame frame)
+std::optional<TextFit> TextRenderer::fit(const Text& text, Frame frame, int ceiling)
 {
-    return fit(keyFor(text, frame));
+    return fit(keyFor(text, frame), ceiling);
 }
 
-TextRenderer::Block TextRenderer::rasterise(const Key& key)
+TextRenderer::Block TextRenderer::rasterise(const Key& key, int ceiling)
 {
     if (key.text.empty())
         return {};
-    std::optional<TextFit> fitted = fit(key);
+    std::optional<TextFit> fitted = fit(key, ceiling);
     if (!fitted || fitted->lines.empty())
         return {};
     TTF_Font* face = font(key.font, fitted->pixelSize);

@@ -43,10 +43,13 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // nullptr when nothing shows (no text, no usable font, every line cut).
-    const Block* block(const Text& text, Frame frame);
+    // Above 0, `ceiling` is the largest pixel size its fit group lets it take.
+    const Block* block(const Text& text, Frame frame, int ceiling = 0);
     // How the text is laid out in the frame: its size after shrinking, its
     // lines and whether anything is cut; empty without a usable font.
-    std::optional<TextFit> fit(const Text& text, Frame frame);
+    std::optional<TextFit> fit(const Text& text, Frame frame, int ceiling = 0);
+    // The pixel size the text shrinks to when laid out alone; empty when it keeps its own.
+    std::optional<int> shrunkAlone(const Text& text, Frame frame);
     // Whether the font (or the built-in font standing in for it) has a glyph for every character.
     bool covers(const std::string& font, std::string_view text);
     // Frees the blocks of texts not drawn for a while, and more of those not
@@ -66,7 +69,11 @@ private:
     };
     struct Cached {
         Key key;
+        // The ceiling the block was made under; empty until it is made.
+        std::optional<int> madeUnder;
         Block block;
+        // The pixel size the text fits at alone, once its group asked.
+        std::optional<int> alone;
         std::uint64_t lastFrame = 0;
     };
 
@@ -80,8 +87,10 @@ private:
     const std::string& drawnFont(const Text& text);
     Key keyFor(const Text& text, Frame frame);
     bool matches(const Cached& cached, const Text& text, Frame frame);
-    std::optional<TextFit> fit(const Key& key);
-    Block rasterise(const Key& key);
+    // The text's entry, emptied when what it shows changed; kept for this frame.
+    Cached& entry(const Text& text, Frame frame);
+    std::optional<TextFit> fit(const Key& key, int ceiling);
+    Block rasterise(const Key& key, int ceiling);
     void fontFailed(const std::string& name, const std::string& what);
 
     SDL_Renderer* m_renderer;

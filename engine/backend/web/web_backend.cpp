@@ -114,6 +114,20 @@ std::array<float, 6> quadOf(const Affine& m)
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 
+// Measures runs of text in a family at a pixel size, as the browser draws them.
+MeasureText measureAt(const char* family, int size)
+{
+    return [family, size](
+               std::string_view run) { return js_measure(family, size, run.data(), static_cast<int>(run.size())); };
+}
+
+std::array<int, 2> lineMetrics(const char* family, int size)
+{
+    std::array<int, 2> ascentAndDescent {0, 0};
+    js_line_metrics(family, size, ascentAndDescent.data());
+    return ascentAndDescent;
+}
+
 std::string withoutExtension(std::string_view name)
 {
     std::filesystem::path path(name);
@@ -285,6 +299,7 @@ void WebBackend::render(const App& app)
     m_next.canvas = {left, top, static_cast<int>(std::lround(canvas.x + canvas.width)) - left,
         static_cast<int>(std::lround(canvas.y + canvas.height)) - top};
     m_next.calls.clear();
+    m_fitGroups.clear();
     for (View* root : app.roots())
         addView(*root);
     // The page asks again after anything that may have lost or stretched the picture.
@@ -371,24 +386,32 @@ void WebBackend::addImage(const View& view, const Affine& toPixels, Rect rect)
             .color = image.color});
 }
 
-void WebBackend::addText(const View& view, const Affine& toPixels, Rect rect)
+std::optional<TextKey> WebBackend::keyFor(const Text& text, const Affine& toPixels, Rect rect) const
 {
-    const Text& text = *view.get<Text>();
     const Vec2 scales = axisScales(toPixels);
     if (scales.x <= 0.0f || scales.y <= 0.0f || text.text.empty())
-        return;
+        return std::nullopt;
     auto pixels = [&scales](int fontSize) {
         return std::clamp(static_cast<int>(std::lround(fontSize * scales.y)), 1, kMaxPixelSize);
     };
-    const TextKey key {text.text, family(text.shownFont()), pixels(text.shownFontSize()),
-        text.shownMinFontSize() > 0 ? pixels(text.shownMinFontSize()) : 0, static_cast<int>(std::lround(scales.x * rect.width)),
-        static_cast<int>(std::lround(scales.y * rect.height)), text.alignment, text.lineSpacing, text.wrap,
-        text.overflowVertically};
-    const Handle handle = text.handle();
-    const TextEntry* block = textBlock((static_cast<std::uint64_t>(handle.generation) << 32) | handle.index, key, text.color);
+    return TextKey {text.text, family(text.shownFont()), pixels(text.shownFontSize()),
+        text.shownMinFontSize() > 0 ? pixels(text.shownMinFontSize()) : 0,
+        static_cast<int>(std::lround(scales.x * rect.width)), static_cast<int>(std::lround(scales.y * rect.height)),
+        text.alignment, text.lineSpacing, text.wrap, text.overflowVertically};
+}
+
+void WebBackend::addText(const View& view, const Affine& toPixels, Rect rect)
+{
+    const Text& text = *view.get<Text>();
+    const std::optional<TextKey> key = keyFor(text, toPixels, rect);
+    if (!key)
+        return;
+    const int ceiling = m_fitGroups.of(view, text, m_shrunkAlone);
+    const TextEntry* block = textBlock(textEntry(text, *key), ceiling);
     if (!block)
         return;
     // The block is tight around the lines; the alignment places it in the rect.
+    const Vec2 scales = axisScales(toPixels);
     const Vec2 size {block->width / scales.x, block->height / scales.y};
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
@@ -400,50 +423,70 @@ void WebBackend::addText(const View& view, const Affine& toPixels, Rect rect)
         .quad = quadOf(unitTo(toPixels, {left, top - size.y, size.x, size.y}))});
 }
 
-const WebBackend::TextEntry* WebBackend::textBlock(std::uint64_t id, const TextKey& key, Color color)
+std::optional<int> WebBackend::shrunkAlone(const View& view, const Text& text, const Affine& toWorld)
 {
-    auto [it, fresh] = m_texts.try_emplace(id);
+    const std::optional<TextKey> key = keyFor(text, m_letterbox.affine() * toWorld, view.localRect());
+    if (!key)
+        return std::nullopt;
+    TextEntry& entry = textEntry(text, *key);
+    if (!entry.alone) {
+        const std::optional<TextFit> fitted = layOut(entry.key, 0);
+        entry.alone = fitted ? fitted->pixelSize : entry.key.pixelSize;
+    }
+    return *entry.alone < entry.key.pixelSize ? entry.alone : std::nullopt;
+}
+
+WebBackend::TextEntry& WebBackend::textEntry(const Text& text, const TextKey& key)
+{
+    const Handle handle = text.handle();
+    auto [it, fresh] = m_texts.try_emplace((static_cast<std::uint64_t>(handle.generation) << 32) | handle.index);
     TextEntry& entry = it->second;
     entry.lastFrame = m_frame;
     if (fresh)
         entry.jsId = m_nextTextId++;
-    if (fresh || !(entry.key == key) || !(entry.color == color)) {
+    if (fresh || !(entry.key == key) || !(entry.color == text.color)) {
         entry.key = key;
-        entry.color = color;
+        entry.color = text.color;
+        entry.madeUnder.reset();
+        entry.alone.reset();
+    }
+    return entry;
+}
+
+const WebBackend::TextEntry* WebBackend::textBlock(TextEntry& entry, int ceiling)
+{
+    if (entry.madeUnder != ceiling) {
         ++entry.version;
-        rasterise(entry);
+        rasterise(entry, ceiling);
+        entry.madeUnder = ceiling;
     }
     return entry.width > 0 && entry.height > 0 ? &entry : nullptr;
 }
 
-void WebBackend::rasterise(TextEntry& entry)
+std::optional<TextFit> WebBackend::layOut(const TextKey& key, int ceiling) const
+{
+    const char* familyName = key.font.c_str();
+    auto faceAt = [familyName](int size) -> std::optional<FontFace> {
+        const auto [ascent, descent] = lineMetrics(familyName, size);
+        return FontFace {measureAt(familyName, size), static_cast<float>(ascent + descent), ascent + descent};
+    };
+    return fitText({key.text, key.width, key.height, key.wrap, key.overflow, key.lineSpacing,
+                       underCeiling(key.pixelSize, ceiling), key.minPixelSize},
+        faceAt);
+}
+
+void WebBackend::rasterise(TextEntry& entry, int ceiling)
 {
     const TextKey& key = entry.key;
     const char* familyName = key.font.c_str();
-    auto measureAt = [familyName](int size) {
-        return [familyName, size](std::string_view run) {
-            return js_measure(familyName, size, run.data(), static_cast<int>(run.size()));
-        };
-    };
-    auto ascentAndDescent = [familyName](int size) {
-        std::array<int, 2> metrics {0, 0};
-        js_line_metrics(familyName, size, metrics.data());
-        return metrics;
-    };
-    auto faceAt = [&](int size) -> std::optional<FontFace> {
-        const auto [ascent, descent] = ascentAndDescent(size);
-        return FontFace {measureAt(size), static_cast<float>(ascent + descent), ascent + descent};
-    };
-    std::optional<TextFit> fitted = fitText(
-        {key.text, key.width, key.height, key.wrap, key.overflow, key.lineSpacing, key.pixelSize, key.minPixelSize},
-        faceAt);
+    std::optional<TextFit> fitted = layOut(key, ceiling);
     entry.width = 0;
     entry.height = 0;
     if (!fitted || fitted->lines.empty()) {
         js_drop_text(entry.jsId);
         return;
     }
-    const auto measure = measureAt(fitted->pixelSize);
+    const auto measure = measureAt(familyName, fitted->pixelSize);
     std::vector<int> widths;
     for (const std::string& line : fitted->lines)
         widths.push_back(measure(line));
@@ -460,7 +503,7 @@ void WebBackend::rasterise(TextEntry& entry)
         lefts.push_back(column * (entry.width - widths[i]) / 2);
         joined += (i ? "\n" : "") + fitted->lines[i];
     }
-    js_set_text(entry.jsId, familyName, fitted->pixelSize, ascentAndDescent(fitted->pixelSize)[0], entry.width,
+    js_set_text(entry.jsId, familyName, fitted->pixelSize, lineMetrics(familyName, fitted->pixelSize)[0], entry.width,
         entry.height, fitted->step, joined.c_str(), lefts.data(), static_cast<int>(lefts.size()), entry.color.r,
         entry.color.g, entry.color.b, entry.color.a);
 }

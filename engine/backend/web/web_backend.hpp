@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/backend.hpp"
 #include "engine/backend/web/web_audio_device.hpp"
+#include "engine/core/backend.hpp"
 #include "engine/core/letterbox.hpp"
+#include "engine/ui/fit_group.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_layout.hpp"
 
@@ -110,8 +111,12 @@ private:
         TextKey key;
         // The colour is drawn into the block.
         Color color;
+        // The fit group's ceiling the block was made under; empty until it is made.
+        std::optional<int> madeUnder;
         int width = 0;
         int height = 0;
+        // The pixel size the text fits at alone, once its group asked.
+        std::optional<int> alone;
         std::uint64_t lastFrame = 0;
     };
 
@@ -123,11 +128,19 @@ private:
     void fit();
     void addView(const View& view);
     void addImage(const View& view, const Affine& toPixels, Rect rect);
+    // Empty when the text shows nothing there.
+    std::optional<TextKey> keyFor(const Text& text, const Affine& toPixels, Rect rect) const;
     void addText(const View& view, const Affine& toPixels, Rect rect);
+    // How a text of a fit group lays out alone where it is shown now.
+    std::optional<int> shrunkAlone(const View& view, const Text& text, const Affine& toWorld);
     void play(const Frame& frame) const;
-    const TextEntry* textBlock(std::uint64_t id, const TextKey& key, Color color);
+    // The text's entry, emptied when what it shows changed; kept for this frame.
+    TextEntry& textEntry(const Text& text, const TextKey& key);
+    // The entry with its block made under the ceiling; nullptr when nothing shows.
+    const TextEntry* textBlock(TextEntry& entry, int ceiling);
     // Lays the text out as the desktop does, measured with the browser's fonts.
-    void rasterise(TextEntry& entry);
+    std::optional<TextFit> layOut(const TextKey& key, int ceiling) const;
+    void rasterise(TextEntry& entry, int ceiling);
     void dropOldTexts();
 
     std::filesystem::path m_assets;
@@ -140,6 +153,10 @@ private:
     std::vector<PointerEvent> m_pending;
     Frame m_next;
     Frame m_shown;
+    FitGroupCeilings m_fitGroups;
+    const ShrunkAlone m_shrunkAlone = [this](const View& view, const Text& text, const Affine& toWorld) {
+        return shrunkAlone(view, text, toWorld);
+    };
     std::size_t m_framesDrawn = 0;
     std::uint64_t m_frame = 0;
     int m_nextTextId = 0;

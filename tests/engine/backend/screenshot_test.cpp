@@ -376,6 +376,59 @@ TEST_F(Screenshot, LongTextWrapsInsideItsRectAndOverflowsOnlyWhenAllowed)
     }
 }
 
+// Three lines of one panel, the last too long for its rect: alone it shrinks
+// and its neighbours keep their size; in one fit group all three take its
+// size, and grow back with it once it is short again.
+TEST_F(Screenshot, TheLinesOfAFitGroupAreDrawnAtTheSizeTheLongestShrinksTo)
+{
+    const std::string shortLine(4, 'X');
+    const float tops[] = {300.0f, 0.0f, -300.0f};
+    auto inkHeights = [&](const FramePixels& frame) {
+        std::vector<int> heights;
+        for (float top : tops) {
+            const Vec2 from = pixelOf({-500.0f, top + 100.0f}), to = pixelOf({500.0f, top - 100.0f});
+            auto ink = inkIn(frame,
+                {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x), static_cast<int>(to.y)});
+            heights.push_back(ink ? ink->bottom - ink->top : 0);
+        }
+        return heights;
+    };
+    for (int group : {0, 1}) {
+        SCOPED_TRACE(group ? "one fit group" : "no group");
+        open(kWidth, kHeight);
+        FramePixels frame = show([&](Scene& scene) {
+            View* panel = place(canvasRoot(scene), "Panel", {}, {1000.0f, 1000.0f});
+            for (int i = 0; i < 3; ++i) {
+                View* line = place(panel, "Line" + std::to_string(i), {0.0f, tops[i]}, {1000.0f, 200.0f});
+                line->add<Text>([&](Text& text) {
+                    text.text = i == 2 ? std::string(30, 'X') : shortLine;
+                    text.font = "Passport_Mono_Bold";
+                    text.fontSize = 80;
+                    text.minFontSize = 20;
+                    text.wrap = false;
+                    text.fitGroup = group;
+                });
+            }
+        });
+        const std::vector<int> shrunk = inkHeights(frame);
+        Text& lastLine = componentOf<Text>(m_app->findView("Line2"));
+        std::optional<TextFit> first = m_backend->textFit(*componentOf<Text>(m_app->findView("Line0")).view());
+        std::optional<TextFit> last = m_backend->textFit(*lastLine.view());
+        ASSERT_TRUE(first && last);
+        EXPECT_FALSE(last->cut);
+        EXPECT_EQ(first->pixelSize == last->pixelSize, group != 0);
+
+        lastLine.text = shortLine;
+        step();
+        const std::vector<int> grown = inkHeights(m_backend->readFrame());
+        const int full = grown[0];
+        EXPECT_EQ(grown, std::vector<int>(3, full)) << "every line at its own size once none shrinks";
+        EXPECT_LT(shrunk[2], full * 9 / 10) << "the long line shrinks";
+        const int neighbours = group ? shrunk[2] : full;
+        EXPECT_EQ(shrunk, (std::vector<int> {neighbours, neighbours, shrunk[2]}));
+    }
+}
+
 TEST_F(Screenshot, APopupLineSitsBelowItsParentsTopLeftCornerAtHalfScale)
 {
     // A paged popup's string line: pivot at its top-left, half scale, middle-left.

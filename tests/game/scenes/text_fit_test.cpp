@@ -56,6 +56,8 @@ protected:
         step(3);
     }
 
+    void TearDown() override { ReadingComfort::apply({}); }
+
     void step(int frames) { driver().step(frames); }
 
     void startLevel(int level)
@@ -104,12 +106,32 @@ protected:
         popup.NextPage();
     }
 
+    // Fails when two lines of the page shown, its sentences and strings, are drawn at different sizes.
+    template<typename P>
+    void expectOneLineSize(P& popup)
+    {
+        std::optional<int> pageSize;
+        for (const auto& ref : popup.popupViews) {
+            const engine::Text& line = engine::testing::componentOf<engine::Text>(ref.get());
+            const engine::View& view = *line.view();
+            if (view.name().starts_with("Title"))
+                continue;
+            std::optional<engine::TextFit> fit = m_backend->textFit(view);
+            ASSERT_TRUE(fit) << pathOf(view);
+            if (!pageSize)
+                pageSize = fit->pixelSize;
+            EXPECT_EQ(fit->pixelSize, *pageSize)
+                << pathOf(view) << ": \"" << line.text << "\" beside lines of " << *pageSize;
+        }
+    }
+
     // The page shown and every page after it.
     template<typename P>
     void expectLaterPagesWhole(P& popup)
     {
         for (int page = 0; page < 10; ++page) {
             expectWhole(*popup.view(), kSmallestPopupLine);
+            expectOneLineSize(popup);
             engine::View* next = popup._nextPopupPageButton.get();
             if (!next || !next->activeSelf())
                 return;
@@ -159,20 +181,41 @@ void TextFit::expectEveryPopupWhole()
     }
 }
 
-TEST_F(TextFit, EveryPopupLineOfEveryLevelShowsWhole)
+std::vector<Settings> everyTextSetting()
 {
+    std::vector<Settings> settings;
+    for (auto size : {Settings::TextSize::Normal, Settings::TextSize::Large, Settings::TextSize::VeryLarge}) {
+        for (bool readingFont : {false, true}) {
+            for (bool highContrast : {false, true})
+                settings.push_back({size, readingFont, highContrast});
+        }
+    }
+    return settings;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Settings>& info)
+{
+    static constexpr const char* kSizes[] = {"NormalSize", "LargeSize", "VeryLargeSize"};
+    const Settings& settings = info.param;
+    return std::string(kSizes[static_cast<int>(settings.textSize)]) + (settings.readingFont ? "ReadingFont" : "OwnFont")
+        + (settings.highContrast ? "HighContrast" : "");
+}
+
+class PopupPages
+    : public TextFit
+    , public ::testing::WithParamInterface<Settings> { };
+
+// Each page's lines keep one size in every text setting; the smallest sizes
+// hold in the default one, where nothing needs to shrink past them.
+TEST_P(PopupPages, EachPageKeepsOneLineSizeAndEveryTextShowsWhole)
+{
+    m_checkSmallest = GetParam() == Settings {};
+    ReadingComfort::apply(GetParam());
     expectEveryPopupWhole();
     EXPECT_GT(m_checked, 1000);
 }
 
-TEST_F(TextFit, InTheLargestTextAndTheReadingFontEveryPopupAndDocumentTextShowsWhole)
-{
-    m_checkSmallest = false;
-    ReadingComfort::apply({Settings::TextSize::VeryLarge, true, true});
-    expectEveryPopupWhole();
-    ReadingComfort::apply({});
-    EXPECT_GT(m_checked, 1000);
-}
+INSTANTIATE_TEST_SUITE_P(EveryTextSetting, PopupPages, ::testing::ValuesIn(everyTextSetting()), nameOf);
 
 // Every word printed on a paper document and every value the writers fill
 // shows whole on every folder's desk, opened and closed.
