@@ -203,6 +203,18 @@ void ReportMarks::mark()
         if (!target.headerOfDetails)
             outline(target.field, colour());
     }
+    fadeStamps();
+}
+
+void ReportMarks::fadeStamps()
+{
+    engine::View* holder = stamps.get();
+    if (!holder)
+        return;
+    for (auto& stamp : holder->children()) {
+        if (auto* image = stamp->get<engine::Image>())
+            image->color.a = std::min(image->color.a, kFadedStampAlpha);
+    }
 }
 
 void ReportMarks::openFinding(std::size_t line)

@@ -29,6 +29,10 @@ public:
     engine::Ref<InconsistenciesPopup> report;
     // The documents holder: child 0 the closed layer, child 1 the opened layer.
     engine::Ref<engine::View> documents;
+    // The decision's stamps, drawn over the documents: faded once the marks show,
+    // so that the names of the empty slots under them read.
+    engine::Ref<engine::View> stamps;
+    static constexpr float kFadedStampAlpha = 0.3f;
 
     bool marked() const { return m_marked; }
     // Opens the document of a report line, its field outlined; the report closes.
@@ -54,6 +58,7 @@ private:
     // The outlined place of a missing document, made once.
     engine::View* emptySlot(const StringValidityPairList& record, engine::Vec2 place);
     engine::Color colour() const;
+    void fadeStamps();
 
     bool m_marked = false;
 };

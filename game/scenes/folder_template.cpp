@@ -262,6 +262,7 @@ void addComponents(const FolderParts& parts, const FolderTemplateInputs& inputs)
     parts.root->add<ReportMarks>([&](ReportMarks& marks) {
         marks.report = report;
         marks.documents = parts.documents;
+        marks.stamps = parts.afterDecision;
     });
     parts.instructions.close->add<engine::Button>()->bind<Popup>(instructions, &Popup::Close);
     parts.report.nextPage->add<NextInconsistenciesPageButton>()->inconsistenciesPopup = report;

@@ -115,6 +115,10 @@ void expectMarks(int level, bool accept, bool detailed)
         }
     }
     EXPECT_EQ(sawDetail, detailed);
+    engine::View* stamp = desk.part(i, accept ? "AfterDecision/Accepted" : "AfterDecision/Rejected");
+    ASSERT_TRUE(stamp->activeSelf());
+    EXPECT_LE(engine::testing::componentOf<engine::Image>(stamp).color.a, 0.5f)
+        << "the stamp lies over the marks: the slots' names under it must read";
 
     // The marks stay with their folder: the next one starts clean.
     desk.harness.tap(desk.part(i, "Buttons/Next"));
