@@ -1,9 +1,10 @@
 // The web build in headless Chromium on a phone-sized touch screen: it loads
 // cleanly, level 1 is played by finger taps to the recap, progress outlives a
-// reload and a browser restart, the desk is laid out as on the desktop, the
-// wheel zooms a document, the mute button silences the sound, an unchanged
-// screen is not drawn again, it starts offline with its home screen icons,
-// and a browser without WebAssembly or IndexedDB is told so.
+// reload and a browser restart, the desk and its instructions are laid out
+// as on the desktop, the wheel zooms a document, the mute button silences
+// the sound, an unchanged screen is not drawn again, it starts offline with
+// its home screen icons, and a browser without WebAssembly or IndexedDB is
+// told so.
 'use strict';
 const assert = require('node:assert/strict');
 const {execFileSync} = require('node:child_process');
@@ -113,23 +114,41 @@ test('level 1 is played by taps to the recap and its answers outlive a reload an
   });
 });
 
-test('the desk is drawn in the same places as the desktop offscreen shot of the same state', async () => {
+// The desktop's offscreen shot of level 1's desk at the page's canvas size,
+// its instructions closed or still open.
+function desktopShot(instructionsOpen) {
   const desktop = path.join(os.tmpdir(), 'guichet-desk-' + process.pid + '.png');
+  const close = instructionsOpen ? [] : ['tap', 'Close', 'advance', '1'];
   execFileSync(kGameShot, ['--size', '824', '1830', '--ticks', '4242', '--today', '23.12.2026', 'advance', '1',
-    'tap', 'StartButton', 'advance', '1', 'tap', 'LevelButton1', 'advance', '1', 'tap', 'Close', 'advance', '1',
-    'shot', desktop], {stdio: 'ignore', env: {...process.env, GUICHET_DATA_DIR: fs.mkdtempSync(path.join(os.tmpdir(), 'guichet-shot-'))}});
-  await withBrowser(h.freshProfile(), async (browser) => {
-    const page = await startedPage(browser);
-    await toDesk(page);
-    await h.settle(page);
-    const web = await page.screenshot({encoding: 'base64'});
-    const differences = await h.compareStructure(page, web, fs.readFileSync(desktop).toString('base64'));
-    fs.rmSync(desktop, {force: true});
-    assert.ok(differences.size, 'both shots are 824 x 1830: ' + JSON.stringify(differences));
-    assert.ok(differences.differentBlocks <= 0.05,
-      'at most 5 % of the blocks differ: ' + JSON.stringify(differences));
+    'tap', 'StartButton', 'advance', '1', 'tap', 'LevelButton1', 'advance', '1', ...close, 'shot', desktop],
+  {stdio: 'ignore', env: {...process.env, GUICHET_DATA_DIR: fs.mkdtempSync(path.join(os.tmpdir(), 'guichet-shot-'))}});
+  const png = fs.readFileSync(desktop).toString('base64');
+  fs.rmSync(desktop, {force: true});
+  return png;
+}
+
+// The two draw the same blocks today; a page whose lines leave their
+// common size moves about 3 % of them.
+for (const instructionsOpen of [false, true]) {
+  test('the desk' + (instructionsOpen ? ' under its instructions' : '') +
+      ' is drawn in the same places as the desktop offscreen shot of the same state', async () => {
+    const desktop = desktopShot(instructionsOpen);
+    await withBrowser(h.freshProfile(), async (browser) => {
+      const page = await startedPage(browser);
+      await h.tapView(page, 'StartButton');
+      await h.waitForScene(page, 1);
+      await h.tapView(page, 'LevelButton1');
+      if (!instructionsOpen)
+        await h.tapView(page, 'Popups/Instructions/Close');
+      await h.settle(page);
+      const web = await page.screenshot({encoding: 'base64'});
+      const differences = await h.compareStructure(page, web, desktop);
+      assert.ok(differences.size, 'both shots are 824 x 1830: ' + JSON.stringify(differences));
+      assert.ok(differences.differentBlocks <= 0.01,
+        'at most 1 % of the blocks differ: ' + JSON.stringify(differences));
+    });
   });
-});
+}
 
 test('the wheel zooms an opened document about the pointer, notch by notch as on the desktop', async () => {
   // A notch is 100 pixels, 3 lines or a page; the zoom stays between 1 and 4 times.
