@@ -181,18 +181,6 @@ void TextFit::expectEveryPopupWhole()
     }
 }
 
-std::vector<Settings> everyTextSetting()
-{
-    std::vector<Settings> settings;
-    for (auto size : {Settings::TextSize::Normal, Settings::TextSize::Large, Settings::TextSize::VeryLarge}) {
-        for (bool readingFont : {false, true}) {
-            for (bool highContrast : {false, true})
-                settings.push_back({size, readingFont, highContrast});
-        }
-    }
-    return settings;
-}
-
 std::string nameOf(const ::testing::TestParamInfo<Settings>& info)
 {
     static constexpr const char* kSizes[] = {"NormalSize", "LargeSize", "VeryLargeSize"};
@@ -215,7 +203,8 @@ TEST_P(PopupPages, EachPageKeepsOneLineSizeAndEveryTextShowsWhole)
     EXPECT_GT(m_checked, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTextSetting, PopupPages, ::testing::ValuesIn(everyTextSetting()), nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    EveryTextSetting, PopupPages, ::testing::ValuesIn(game::testing::everyReadingSetting()), nameOf);
 
 // Every word printed on a paper document and every value the writers fill
 // shows whole on every folder's desk, opened and closed.
